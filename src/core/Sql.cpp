@@ -1,0 +1,122 @@
+#include "core/Sql.h"
+
+#include "core/Connection.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+
+namespace Sql {
+
+namespace {
+std::atomic<int> g_connectionSerial{0};
+
+bool prepareAndRun(QSqlQuery &q, const QString &sql, const Params &params, QString *error) {
+    if (!q.prepare(sql)) {
+        if (error) *error = q.lastError().text();
+        return false;
+    }
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!q.exec()) {
+        if (error) *error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+QSqlDatabase openConnection(const QString &path) {
+    const QString name = QStringLiteral("vx_conn_%1").arg(++g_connectionSerial);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    db.open();
+    return db;
+}
+
+void closeConnection(QSqlDatabase &db) {
+    const QString name = db.connectionName();
+    db.close();
+    db = QSqlDatabase();
+    if (!name.isEmpty()) QSqlDatabase::removeDatabase(name);
+}
+
+bool openShared() {
+    QSqlDatabase previous = Connection::sqlConnection;
+    Connection::sqlConnection = openConnection(Connection::Connection);
+    if (previous.isValid()) closeConnection(previous);
+    return Connection::sqlConnection.isOpen();
+}
+
+bool exec(const QSqlDatabase &db, const QString &sql, const Params &params, QString *error) {
+    if (!db.isOpen()) {
+        if (error) *error = QStringLiteral("database not open");
+        return false;
+    }
+    QSqlQuery q(db);
+    return prepareAndRun(q, sql, params, error);
+}
+
+QList<QSqlRecord> select(const QSqlDatabase &db, const QString &sql, const Params &params,
+                         QString *error) {
+    QList<QSqlRecord> rows;
+    if (!db.isOpen()) {
+        if (error) *error = QStringLiteral("database not open");
+        return rows;
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!prepareAndRun(q, sql, params, error)) return rows;
+    while (q.next()) rows.append(q.record());
+    return rows;
+}
+
+QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params) {
+    const auto rows = select(db, sql, params);
+    if (rows.isEmpty() || rows.first().isEmpty()) return {};
+    return rows.first().value(0);
+}
+
+std::optional<QSqlRecord> lastRow(const QSqlDatabase &db, const QString &table) {
+    const auto rows = select(db, QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+    if (rows.isEmpty()) return std::nullopt;
+    return rows.last();
+}
+
+bool tableExists(const QSqlDatabase &db, const QString &table) {
+    return scalar(db,
+                  QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                                 "name = :T1"),
+                  {{QStringLiteral(":T1"), table}})
+               .toInt() > 0;
+}
+
+Transaction::Transaction(const QSqlDatabase &db) : m_db(db) {
+    m_open = m_db.isOpen() && m_db.transaction();
+}
+
+Transaction::~Transaction() {
+    if (m_open) m_db.rollback();
+}
+
+bool Transaction::commit() {
+    if (!m_open) return false;
+    m_open = false;
+    if (m_db.commit()) return true;
+    m_db.rollback();
+    return false;
+}
+
+void Transaction::rollback() {
+    if (!m_open) return;
+    m_open = false;
+    m_db.rollback();
+}
+
+OwnConnection::OwnConnection() : OwnConnection(Connection::Connection) {}
+
+OwnConnection::OwnConnection(const QString &path) : m_db(openConnection(path)) {}
+
+OwnConnection::~OwnConnection() { closeConnection(m_db); }
+
+}  // namespace Sql
