@@ -1,0 +1,24 @@
+#include "platform/Storage.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+QString ensured(const QString &path) {
+    QDir().mkpath(path);
+    return path;
+}
+}  // namespace
+
+QString Storage::privateDirectory() {
+    return ensured(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                   QStringLiteral("/Vendrolix"));
+}
+
+QString Storage::documentsDirectory() {
+    return ensured(privateDirectory() + QStringLiteral("/Documents"));
+}
+
+QString Storage::databasePath() {
+    return QDir(privateDirectory()).filePath(QStringLiteral("Vendrolix.db"));
+}
