@@ -1,9 +1,17 @@
+#include "core/Theme.h"
+#include "core/Vendrolix.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QLocale>
 
 int main(int argc, char **argv) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Vendrolix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vendrolix"));
+    Vendrolix::prepareDensity(argc, argv);
     QApplication app(argc, argv);
-    QLabel l(QStringLiteral("Vendrolix"));
-    l.show();
+    QLocale::setDefault(QLocale(QStringLiteral("ar_JO")));
+    Theme::apply(app);
+    Vendrolix vendrolix;
+    vendrolix.start();
     return app.exec();
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The runtime density by which the whole layout, designed at 160 dpi, is scaled.
+
+#include <QSize>
+#include <QString>
+
+class CustomRuntimeDPIProvider {
+public:
+    static constexpr double DesignDensity = 160;
+
+    struct Inputs {
+        double storedDensity = 0;  // DPI of the last DeviceInfo row, 0 when unknown
+        QString manufacturer;
+        QSize resolution;          // width x height as the system reports it
+        double toolkitDensity = DesignDensity;  // the toolkit's own class for the device
+    };
+
+    // Reads the stored density and asks the platform for the rest.
+    double runtimeDPI() const;
+
+    static double decide(const Inputs &in);
+    // DPI of the last DeviceInfo row of the database file; 0 for no file, no table, no row,
+    // NULL or any error. Opens a private connection: the shared one does not exist yet.
+    static double storedDensity(const QString &databasePath);
+};

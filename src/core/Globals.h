@@ -1,0 +1,4 @@
+#pragma once
+// PLACEHOLDER until the state holders land.
+class MobileServices;
+namespace Globals { inline MobileServices *mobileServices = nullptr; }

@@ -1,0 +1,33 @@
+#include "core/Theme.h"
+
+#include "core/Fonts.h"
+
+#include <QApplication>
+
+void Theme::apply(QApplication &app) {
+    Fonts::registerApplicationFonts();
+    app.setFont(Fonts::font(Fonts::Regular, 14));
+    app.setLayoutDirection(Qt::RightToLeft);
+    app.setStyleSheet(QStringLiteral(R"(
+        QWidget { color: #1d2733; }
+        View, Navigator, QStackedWidget { background: #f3f6f9; }
+        #ActionBar { background: #0b5e7e; }
+        #ActionBar QLabel, #ActionBarTitle { color: white; font-family: RobotoBold; font-size: 20pt; font-weight: bold; }
+        #ActionBar QPushButton { background: transparent; color: white; border: none; font-size: 14pt; padding: 6px 12px; }
+        #ActionBar QPushButton:pressed { background: rgba(255,255,255,0.2); border-radius: 8px; }
+        QPushButton { min-height: 48px; padding: 6px 18px; border-radius: 8px; background: #ffffff;
+                      border: 1px solid #c5d0da; font-size: 14pt; }
+        QPushButton:pressed { background: #dde9f1; }
+        QPushButton:disabled { color: #9aa6b2; }
+        QLineEdit, QTextEdit, QPlainTextEdit, QComboBox { min-height: 44px; font-size: 14pt; padding: 4px 8px;
+                      border: 1px solid #c5d0da; border-radius: 6px; background: white; }
+        QCheckBox, QRadioButton { font-size: 14pt; min-height: 40px; }
+        QCheckBox::indicator, QRadioButton::indicator { width: 28px; height: 28px; }
+        QListView, QTableView, QTreeView { font-size: 14pt; background: white; border: 1px solid #d5dde4; }
+        QListView::item, QTableView::item { min-height: 52px; }
+        QTabBar::tab { min-height: 52px; min-width: 96px; font-size: 13pt; padding: 4px 12px; }
+        QTabBar::tab:selected { color: #0b5e7e; border-bottom: 4px solid #0b5e7e; }
+        QScrollBar:vertical { width: 18px; }
+        #Callout { background: white; border: 2px solid #0b5e7e; border-radius: 10px; }
+    )"));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The bar on top of a view: navigation buttons, title, action buttons.
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+class ActionBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ActionBar(QWidget *parent = nullptr);
+    void setTitle(const QString &title);
+    QString title() const;
+    QPushButton *addNavigationButton(const QString &text, const QString &objectName,
+                                     const QString &iconPath = {});
+    QPushButton *addActionButton(const QString &text, const QString &objectName,
+                                 const QString &iconPath = {});
+
+private:
+    QPushButton *makeButton(const QString &text, const QString &objectName,
+                            const QString &iconPath);
+    QHBoxLayout *m_navigation;
+    QHBoxLayout *m_actions;
+    QLabel *m_title;
+};

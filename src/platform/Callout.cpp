@@ -1,0 +1,76 @@
+#include "platform/Callout.h"
+
+#include "platform/Navigator.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+QList<QPointer<Callout>> &openList() {
+    static QList<QPointer<Callout>> list;
+    return list;
+}
+}  // namespace
+
+Callout::Callout(QWidget *anchor, View *hostView)
+    : QDialog(anchor ? anchor->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint),
+      m_anchor(anchor), m_hostView(hostView) {
+    setObjectName(QStringLiteral("Callout"));
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    connect(this, &QDialog::finished, this, [this] {
+        openList().removeAll(QPointer<Callout>(this));
+        if (m_navigator) m_navigator->setShown(false);
+        emit closedWith(m_result);
+    });
+}
+
+void Callout::setContent(QWidget *content) {
+    if (m_content) m_content->deleteLater();
+    m_content = content;
+    content->setParent(this);
+    layout()->addWidget(content);
+}
+
+Navigator *Callout::openNavigator(const QString &firstView, const QVariantMap &data) {
+    if (!m_navigator) {
+        m_navigator = new Navigator(this, m_hostView);
+        setContent(m_navigator);
+    }
+    m_navigator->pushView(firstView, data);
+    return m_navigator;
+}
+
+void Callout::place() {
+    adjustSize();
+    if (!m_anchor) return;
+    QPoint p = m_anchor->mapToGlobal(QPoint(0, m_anchor->height()));
+    if (QScreen *s = m_anchor->screen()) {
+        const QRect area = s->availableGeometry();
+        p.setX(qBound(area.left(), p.x(), qMax(area.left(), area.right() - width())));
+        if (p.y() + height() > area.bottom())
+            p.setY(qMax(area.top(), m_anchor->mapToGlobal(QPoint(0, 0)).y() - height()));
+    }
+    move(p);
+}
+
+void Callout::openAnchored() {
+    openList().append(this);
+    place();
+    open();
+}
+
+void Callout::closeWith(const QVariant &result) {
+    m_result = result;
+    done(QDialog::Accepted);
+}
+
+QList<Callout *> Callout::openCallouts() {
+    QList<Callout *> out;
+    for (const auto &c : openList())
+        if (c) out << c;
+    return out;
+}

@@ -1,0 +1,64 @@
+#include "core/Connection.h"
+#include "core/Fonts.h"
+#include "core/Globals.h"
+#include "core/Vendrolix.h"
+#include "platform/Navigator.h"
+#include "platform/Stage.h"
+#include "platform/Storage.h"
+#include "platform/Timers.h"
+#include "platform/ViewRegistry.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QtTest>
+
+class TstStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void newInstallationGetsAnEmptyDatabase() {
+        QFile::remove(Storage::databasePath());
+        QVERIFY(!Connection::StaticLoged);
+        Vendrolix app;
+        const int requests = Stage::orientationRequests();
+        app.completeStartup();
+        QVERIFY(Globals::mobileServices != nullptr);
+        QCOMPARE(Connection::Connection, Storage::databasePath());
+        QVERIFY(Connection::sqlConnection.isOpen());
+        QVERIFY(QFile::exists(Storage::databasePath()));
+        QVERIFY(Connection::sqlConnection.tables().isEmpty());  // the schema waits for the login
+        QCOMPARE(Stage::orientationRequests(), requests + 1);
+        QCOMPARE(Stage::orientation(), Stage::Orientation::Landscape);
+    }
+
+    void firstViewComesAfterTheSplash() {
+        Timers::useManualClock(true);
+        Vendrolix app;
+        app.start();
+        Timers::advance(Vendrolix::SplashMinimumMs - 1);
+        QCOMPARE(app.mainNavigator()->length(), 0);
+        Timers::advance(1);
+        QCOMPARE(app.mainNavigator()->nameAt(0), Vendrolix::firstViewName());
+        QVERIFY(app.isFullScreen());
+        QCOMPARE(Navigator::main(), app.mainNavigator());
+        Timers::useManualClock(false);
+    }
+
+    void activationLocksLandscapeAgain() {
+        Vendrolix app;
+        Stage::setOrientation(Stage::Orientation::Portrait);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(Stage::orientation(), Stage::Orientation::Landscape);
+    }
+
+    void embeddedFamiliesResolveWithoutSystemFonts() {
+        const QStringList families = Fonts::registerApplicationFonts();
+        QVERIFY2(families.contains("Roboto"), qPrintable(families.join(',')));
+        QVERIFY2(families.contains("Noto Sans Arabic UI"), qPrintable(families.join(',')));
+        QCOMPARE(QFontInfo(Fonts::font(Fonts::Regular, 12)).family(), QString("Roboto"));
+        QCOMPARE(QFontInfo(Fonts::font(Fonts::MyFontFamily, 12)).family(), QString("Noto Sans Arabic UI"));
+        QVERIFY(QFontInfo(Fonts::font(Fonts::Bold, 12)).bold());
+    }
+};
+
+QTEST_MAIN(TstStartup)
+#include "tst_startup.moc"
