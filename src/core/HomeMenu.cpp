@@ -1,23 +1,14 @@
 #include "core/HomeMenu.h"
 
 #include "core/Sql.h"
+#include "core/Text.h"
 #include "core/database/ConfigTables.h"
 
-#include <QLocale>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <cmath>
 #include <limits>
 
-QString HomeMenu::columnText(const QVariant &value) {
-    if (value.isNull()) return QStringLiteral("null");
-    if (value.typeId() == QMetaType::Double) {
-        const double d = value.toDouble();
-        if (std::isnan(d)) return QStringLiteral("NaN");
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
-    }
-    return value.toString();
-}
+QString HomeMenu::columnText(const QVariant &value) { return PayloadText(value); }
 
 qint64 HomeMenu::orderSerialSeed(const QVariant &deviceNumber) {
     QSqlRecord r;

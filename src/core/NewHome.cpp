@@ -1,6 +1,7 @@
 #include "core/NewHome.h"
 
 #include "core/Connection.h"
+#include "core/Globals.h"
 #include "platform/ActionBar.h"
 #include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
@@ -131,7 +132,7 @@ void NewHome::creationComplete() {
     if (!Connection::StaticLoged) {
         if (Navigator *nav = mainNavigator(this)) nav->pushView(QStringLiteral("LogIn"));
     } else {
-        m_menu.deviceNumberText = QStringLiteral("0");
+        m_menu.deviceNumberText = QString::number(Globals::Code);
         showState();
     }
 }
