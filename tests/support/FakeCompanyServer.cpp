@@ -40,6 +40,14 @@ QByteArray header(const QHttpServerRequest &request, const QByteArray &name) {
     return {};
 }
 
+// Written on its own rather than with the client's writer, so that the two check each other.
+void openBody(QXmlStreamWriter &w) {
+    w.writeStartDocument();
+    w.writeNamespace(EnvNs, QStringLiteral("soap"));
+    w.writeStartElement(EnvNs, QStringLiteral("Envelope"));
+    w.writeStartElement(EnvNs, QStringLiteral("Body"));
+}
+
 QHttpServerResponder::StatusCode statusCode(int status) {
     return static_cast<QHttpServerResponder::StatusCode>(status);
 }
@@ -278,10 +286,7 @@ void FakeCompanyServer::respond(const QString &operation, const Reply &reply, QH
 QByteArray FakeCompanyServer::resultEnvelope(const QString &operation, const QString &text) const {
     QByteArray out;
     QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    w.writeNamespace(EnvNs, QStringLiteral("soap"));
-    w.writeStartElement(EnvNs, QStringLiteral("Envelope"));
-    w.writeStartElement(EnvNs, QStringLiteral("Body"));
+    openBody(w);
     w.writeNamespace(m_shape.targetNamespace, QStringLiteral("tns"));
     w.writeStartElement(m_shape.targetNamespace, operation + QStringLiteral("Response"));
     if (!text.isNull())
@@ -294,10 +299,7 @@ QByteArray FakeCompanyServer::resultEnvelope(const QString &operation, const QSt
 QByteArray FakeCompanyServer::faultEnvelope(const QString &code, const QString &message) {
     QByteArray out;
     QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    w.writeNamespace(EnvNs, QStringLiteral("soap"));
-    w.writeStartElement(EnvNs, QStringLiteral("Envelope"));
-    w.writeStartElement(EnvNs, QStringLiteral("Body"));
+    openBody(w);
     w.writeStartElement(EnvNs, QStringLiteral("Fault"));
     w.writeTextElement(QStringLiteral("faultcode"), code);
     w.writeTextElement(QStringLiteral("faultstring"), message);
