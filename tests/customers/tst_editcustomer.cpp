@@ -1,0 +1,202 @@
+#include "NewCustomerFixture.h"
+#include "customers/CustomerCodeChange.h"
+#include "customers/EditCustomersView.h"
+#include "platform/Navigator.h"
+#include "platform/TabbedNavigator.h"
+#include "platform/ViewRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+class Card : public View {};
+
+// A stand-in dashboard: the code label, the tabs with the card first and the edit page
+// second, and Fire.
+class Host : public View {
+    Q_OBJECT
+public:
+    QLabel *code;
+    TabbedNavigator *tabs;
+    int fired = 0;
+    explicit Host(const QString &customer) {
+        auto *layout = new QVBoxLayout(content());
+        code = new QLabel(customer, content());
+        code->setObjectName(QStringLiteral("LblCustomerCode"));
+        tabs = new TabbedNavigator(this, content());
+        tabs->setObjectName(QStringLiteral("TbDash"));
+        tabs->addTab(QStringLiteral("TestCard"), QStringLiteral("card"));
+        tabs->addTab(QStringLiteral("EditCustomersView"), QStringLiteral("edit"));
+        layout->addWidget(code);
+        layout->addWidget(tabs);
+    }
+    Q_INVOKABLE void Fire() { ++fired; }
+    EditCustomersView *page() {
+        tabs->setSelectedIndex(1);
+        return qobject_cast<EditCustomersView *>(tabs->navigatorAt(1)->activeView());
+    }
+};
+
+// Customer 7 with documents of several kinds and states, a route row, and its neighbour 9.
+void seed(BuiltDb &f) {
+    f.exec("INSERT INTO WareHouses (Code, Name) VALUES ('1', 'Main'), ('2', 'North')");
+    f.exec("INSERT INTO Customers (Code, Name, Telephone, Address, WareHouse, Sts) VALUES "
+           "(7, 'Salem', '0791', 'Zarqa', 2, 0), (9, 'Other', '', '', 1, 0)");
+    f.exec("INSERT INTO Header (Code, Type, Customer, Status) VALUES "
+           "(1, 'O', '7', 0), (2, 'S', '7', 1), (3, 'P', '7.0', 2), (4, 'O', '9', 0), (5, 'O', '17', 0)");
+    f.exec("INSERT INTO SalesManCustomers (SalesMan, Customer, Sat) VALUES (3, 7, 1), (3, 9, 0)");
+}
+
+QString owners(BuiltDb &f) {
+    QStringList out;
+    for (const QSqlRecord &r : f.rows("SELECT Code, Customer FROM Header ORDER BY Code"))
+        out << r.value(0).toString() + ":" + r.value(1).toString();
+    for (const QSqlRecord &r : f.rows("SELECT Customer FROM SalesManCustomers ORDER BY rowid"))
+        out << "route:" + r.value(0).toString();
+    for (const QSqlRecord &r : f.rows("SELECT Code, Name FROM Customers ORDER BY Code"))
+        out << "customer:" + r.value(0).toString() + ":" + r.value(1).toString();
+    return out.join(u' ');
+}
+
+CustomerEdit editOf(const QString &code, const QVariant &wareHouse = 2) {
+    CustomerEdit e;
+    e.name = QStringLiteral("Salem B");
+    e.telephone = QStringLiteral("0792");
+    e.address = QStringLiteral("Zarqa");
+    e.code = code;
+    e.wareHouse = wareHouse;
+    return e;
+}
+
+}  // namespace
+
+class TstEditCustomer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ViewRegistry::add<Card>(QStringLiteral("TestCard")); }
+
+    void codeChange_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("after");  // empty: nothing changed
+        QTest::newRow("moves all three") << "12" << QString()
+            << "1:12 2:12 3:12 4:9 5:17 route:12 route:9 customer:9:Other customer:12:Salem B";
+        QTest::newRow("same code keeps it") << "7" << QString()
+            << "1:7 2:7 3:7.0 4:9 5:17 route:7 route:9 customer:7:Salem B customer:9:Other";
+        QTest::newRow("a code in use") << "9" << QStringLiteral("رمز الزبون 9 مستخدم لزبون آخر") << QString();
+        QTest::newRow("not a number") << "1x" << QStringLiteral("رمز الزبون يجب أن يكون رقماً صحيحاً") << QString();
+    }
+    void codeChange() {
+        QFETCH(QString, typed);
+        QFETCH(QString, error);
+        QFETCH(QString, after);
+        BuiltDb f;
+        seed(f);
+        const QString before = owners(f);
+        const CustomerEditResult r =
+            CustomerCodeChange::save(Connection::sqlConnection, qlonglong(7), editOf(typed));
+        QCOMPARE(r.error, error);
+        QCOMPARE(r.ok, error.isEmpty());
+        QCOMPARE(owners(f), after.isEmpty() ? before : after);
+    }
+
+    void aFailedMoveChangesNothing() {
+        BuiltDb f;
+        seed(f);
+        const QString before = owners(f);
+        f.exec("CREATE TRIGGER no_route BEFORE UPDATE ON SalesManCustomers BEGIN SELECT RAISE(ABORT, 'locked'); END");
+        const CustomerEditResult r = CustomerCodeChange::save(Connection::sqlConnection, qlonglong(7), editOf("12"));
+        QVERIFY(!r.ok);
+        QVERIFY(r.error.contains("locked"));
+        QCOMPARE(owners(f), before);
+    }
+
+    void lockedCustomer() {
+        BuiltDb f;
+        seed(f);
+        f.exec("UPDATE Customers SET Sts = 1 WHERE Code = 7");
+        const QString before = owners(f);
+        QVERIFY(!CustomerCodeChange::save(Connection::sqlConnection, qlonglong(7), editOf("12")).ok);
+        QCOMPARE(owners(f), before);
+
+        Host host("7");
+        EditCustomersView *page = host.page();
+        QVERIFY(page);
+        QVERIFY(!page->TxtCode->isEnabled());
+        QVERIFY(!page->cmddelete->isEnabled());
+        QVERIFY(!page->LblCustomer0->isEnabled());
+        page->TxtName->setText(QStringLiteral("Salem C"));
+        page->save();
+        QCOMPARE(host.tabs->selectedIndex(), 0);
+        QCOMPARE(f.scalar("SELECT Name FROM Customers WHERE Code = 7").toString(), QStringLiteral("Salem C"));
+    }
+
+    // The page: filled from the host's code, a code change that the host's label follows,
+    // and a clash shown on the page with what was typed kept.
+    void pageSave() {
+        BuiltDb f;
+        seed(f);
+        Host host("7");
+        EditCustomersView *page = host.page();
+        QCOMPARE(page->TxtName->text(), QStringLiteral("Salem"));
+        QCOMPARE(page->TxtCode->text(), QStringLiteral("7"));
+        QCOMPARE(page->Lst2->currentItem()->text(), QStringLiteral("North"));
+
+        page->TxtCode->setText(QStringLiteral("9"));
+        page->save();
+        QCOMPARE(page->LblError->text(), QStringLiteral("رمز الزبون 9 مستخدم لزبون آخر"));
+        QCOMPARE(page->TxtCode->text(), QStringLiteral("9"));
+        QCOMPARE(host.tabs->selectedIndex(), 1);
+
+        page->TxtCode->setText(QStringLiteral("15"));
+        page->Lst2->setCurrentRow(0);
+        page->save();
+        QCOMPARE(host.tabs->selectedIndex(), 0);
+        QCOMPARE(host.code->text(), QStringLiteral("15"));
+        QCOMPARE(f.scalar("SELECT WareHouse FROM Customers WHERE Code = 15").toInt(), 1);
+        QCOMPARE(f.scalar("SELECT count(*) FROM Header WHERE Customer = '15'").toInt(), 3);
+    }
+
+    void missingWarehouseKeepsTheStoredOne_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("a warehouse the list lacks") << QVariant(5);
+        QTest::newRow("no warehouse (company form)") << QVariant();
+    }
+    void missingWarehouseKeepsTheStoredOne() {
+        QFETCH(QVariant, stored);
+        BuiltDb f;
+        seed(f);
+        f.exec("UPDATE Customers SET WareHouse = :T1 WHERE Code = 7", {{":T1", stored}});
+        Host host("7");
+        EditCustomersView *page = host.page();
+        page->TxtName->setText(QStringLiteral("Salem D"));
+        page->save();
+        if (stored.isValid()) {
+            QCOMPARE(host.tabs->selectedIndex(), 0);
+            QCOMPARE(f.scalar("SELECT WareHouse FROM Customers WHERE Code = 7").toInt(), 5);
+            QCOMPARE(f.scalar("SELECT Name FROM Customers WHERE Code = 7").toString(), QStringLiteral("Salem D"));
+        } else {
+            // Nothing to keep: the representative is asked to choose, nothing is written.
+            QCOMPARE(page->LblError->text(), QStringLiteral("يرجى اختيار المستودع"));
+            QCOMPARE(f.scalar("SELECT Name FROM Customers WHERE Code = 7").toString(), QStringLiteral("Salem"));
+        }
+    }
+
+    void deleteKeepsRouteAndDocuments() {
+        BuiltDb f;
+        seed(f);
+        Host host("7");
+        EditCustomersView *page = host.page();
+        QTest::mouseClick(page->cmddelete, Qt::LeftButton);
+        QCOMPARE(host.fired, 1);
+        QCOMPARE(owners(f), QStringLiteral("1:7 2:7 3:7.0 4:9 5:17 route:7 route:9 customer:9:Other"));
+    }
+};
+
+QTEST_MAIN(TstEditCustomer)
+#include "tst_editcustomer.moc"
