@@ -2,6 +2,7 @@
 
 #include "core/Sql.h"
 #include "customers/CustomerCodeChange.h"
+#include "customers/WareHouseList.h"
 #include "platform/Navigator.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/ViewRegistry.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlRecord>
 
 namespace {
 // Warehouse codes compared as values: the text "1" is the number 1.
@@ -82,11 +82,7 @@ QVariant EditCustomersView::hostCode() const {
 
 void EditCustomersView::viewActivate() {
     const Sql::OwnConnection db;
-    Lst2->clear();
-    for (const QSqlRecord &r : Sql::select(db, QStringLiteral("SELECT Code, Name FROM WareHouses"))) {
-        auto *item = new QListWidgetItem(r.value(1).toString(), Lst2);
-        item->setData(Qt::UserRole, r.value(0));
-    }
+    WareHouseList::fill(Lst2, db);
     for (QLineEdit *e : {TxtName, TxtTelephone, TxtAddress0, TxtCode}) e->clear();
     LblError->clear();
     m_oldCode = QVariant();
@@ -131,8 +127,7 @@ void EditCustomersView::save() {
     edit.telephone = TxtTelephone->text();
     edit.address = TxtAddress0->text();
     edit.code = TxtCode->text();
-    if (QListWidgetItem *chosen = Lst2->currentItem(); chosen && chosen->isSelected())
-        edit.wareHouse = chosen->data(Qt::UserRole);
+    edit.wareHouse = WareHouseList::chosen(Lst2);
     CustomerEditResult result;
     {
         const Sql::OwnConnection db;

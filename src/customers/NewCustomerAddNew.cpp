@@ -3,6 +3,7 @@
 #include "core/Sql.h"
 #include "customers/CustomerNumbering.h"
 #include "customers/NewCustomerStore.h"
+#include "customers/WareHouseList.h"
 #include "platform/Callout.h"
 #include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 void AddNew::creationComplete() {
@@ -52,11 +52,7 @@ void AddNew::creationComplete() {
     const Sql::OwnConnection db;
     if (const std::optional<qint64> code = CustomerNumbering::next(db))
         TxtCustCode->setText(QString::number(*code));
-    for (const QSqlRecord &r :
-         Sql::select(db, QStringLiteral("SELECT Code, Name FROM WareHouses"))) {
-        auto *item = new QListWidgetItem(r.value(1).toString(), Lst1);
-        item->setData(Qt::UserRole, r.value(0));
-    }
+    WareHouseList::fill(Lst1, db);
 }
 
 void AddNew::save() {
@@ -66,8 +62,7 @@ void AddNew::save() {
     c.name = TxtCName->text();
     c.telephone = TxtTel->text();
     c.address = TxtAddress->text();
-    if (QListWidgetItem *chosen = Lst1->currentItem(); chosen && chosen->isSelected())
-        c.wareHouse = chosen->data(Qt::UserRole);
+    c.wareHouse = WareHouseList::chosen(Lst1);
     NewCustomerResult result;
     {
         const Sql::OwnConnection db;
