@@ -134,6 +134,7 @@ public:
                     p->fontMetrics().elidedText(details.join(QStringLiteral("   •   ")),
                                                 Qt::ElideRight, detailRect.width()));
 
+        // A left-to-right mark keeps the minus sign in front of the digits.
         const QString amount = numberOrText(row.Balance).trimmed();
         if (!amount.isEmpty()) {
             QFont caption = option.font;
@@ -148,7 +149,7 @@ public:
             p->setFont(big);
             p->setPen(QColor(0x0b, 0x5e, 0x7e));
             p->drawText(balance.adjusted(0, balance.height() / 2, 0, -8),
-                        Qt::AlignHCenter | Qt::AlignTop, amount);
+                        Qt::AlignHCenter | Qt::AlignTop, QChar(0x200E) + amount);
         }
         p->restore();
     }
@@ -296,9 +297,11 @@ void CustomerView::fillDaySelector() {
     m_days = CustomerListQuery::dayEntries();
     m_daysList->clear();
     for (const DashCust &d : m_days) {
-        auto *item = new QListWidgetItem(d.TXT, m_daysList);
+        // The captions carry stray blanks and a tab; shown without them, kept as they are.
+        auto *item = new QListWidgetItem(d.TXT.trimmed(), m_daysList);
         item->setData(Qt::UserRole, d.Code);
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(Qt::UserRole + 1, d.TXT);
+        item->setTextAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     }
 }
 
