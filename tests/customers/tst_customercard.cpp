@@ -1,5 +1,8 @@
 #include "CustomerListFixture.h"
+#include "core/Globals.h"
+#include "core/Text.h"
 #include "customers/CustomerCard.h"
+#include "customers/CustomerTarget.h"
 #include "platform/ActionBar.h"
 #include "platform/Navigator.h"
 #include "platform/TabbedNavigator.h"
@@ -157,6 +160,42 @@ private slots:
         QVERIFY(db->run("UPDATE Customers SET Name = 'سامر الجديد'"));
         dash->tabs->setSelectedIndex(0);
         QCOMPARE(dash->card()->labelText("TxtName"), QString("سامر الجديد"));
+    }
+
+    // Quantities summed per item against the customer's targets, per period.
+    void customerTarget_data() {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QStringList>("rows");  // name qty target remainder percent
+        QTest::newRow("month") << int(CustomerTargetData::Month)
+                               << QStringList{"شاي 7.5 10 2.5 75", "قهوة 2 4 2 50", "ماء 0.08 0.25 0.17 33.33"};
+        QTest::newRow("quarter") << int(CustomerTargetData::Quarter)
+                                 << QStringList{"شاي 22.5 30 7.5 75", "قهوة 6 12 6 50", "ماء 0.25 0.75 0.5 33.33"};
+        QTest::newRow("year") << int(CustomerTargetData::Year)
+                              << QStringList{"شاي 90 120 30 75", "قهوة 24 48 24 50", "ماء 1 3 2 33.33"};
+    }
+    void customerTarget() {
+        QFETCH(int, period);
+        QFETCH(QStringList, rows);
+        QVERIFY(db->addCustomer(5, "سامر"));
+        QVERIFY(db->run("INSERT INTO Item (ItemCode, ItemName) VALUES (101, 'شاي'), (102, 'قهوة'), (104, 'ماء')"));
+        QVERIFY(db->run("INSERT INTO NewCustomerTarget (CustomerCode, ItemCode, QTY) VALUES"
+                        " ('5', '101', 60), ('5.0', '101', 30), ('5', '102', 24), ('5', '103', 10),"
+                        " ('5', '104', 1), ('6', '101', 1000)"));
+        QVERIFY(db->run("INSERT INTO CustomerTarget (CustomerCode, TargetQTY, ItemCode) VALUES"
+                        " ('5', 120, 101), ('5', 48, 102), ('5', 3, 104), ('6', 10, 103)"));
+        Globals::CustomerCode = 5;
+        Globals::CustomerName = "سامر";
+        nav = std::make_unique<Navigator>();
+        auto *view = qobject_cast<CustomerTargetView *>(nav->pushView("CustomerTarget"));
+        QVERIFY(view);
+        QVERIFY(!view->actionBar()->isHidden());
+        view->setPeriod(CustomerTargetData::Period(period));
+        QStringList shown;
+        for (const CustomerTargetRow &r : view->rows())
+            shown << QStringList{r.ItemName, NumberText(r.Qty), NumberText(r.TargetQTY),
+                                 NumberText(r.Remainder), NumberText(r.Percent)}.join(' ');
+        QCOMPARE(shown, rows);
+        QCOMPARE(view->findChild<QLabel *>("LblCustomerName")->text(), QString("سامر"));
     }
 };
 
