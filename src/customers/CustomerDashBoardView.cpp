@@ -68,6 +68,37 @@ QPushButton *calloutButton(const QString &text, const QString &objectName, QWidg
     return b;
 }
 
+// A titled pop-up anchored at a control: fields above a row of buttons.
+struct PopupForm {
+    Callout *callout = nullptr;
+    QWidget *body = nullptr;
+    QVBoxLayout *fields = nullptr;
+    QList<QPushButton *> buttons;
+};
+
+PopupForm makePopup(QWidget *anchor, View *host, const QString &objectName, const QString &title,
+                    const QList<std::pair<QString, QString>> &buttons, int minimumWidth) {
+    PopupForm f;
+    f.callout = new Callout(anchor, host);
+    f.callout->setObjectName(objectName);
+    f.body = new QWidget;
+    f.body->setMinimumWidth(minimumWidth);
+    auto *l = new QVBoxLayout(f.body);
+    auto *caption = new QLabel(title, f.body);
+    caption->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
+    l->addWidget(caption);
+    f.fields = new QVBoxLayout;
+    l->addLayout(f.fields);
+    auto *row = new QHBoxLayout;
+    for (const auto &[text, name] : buttons) {
+        f.buttons << calloutButton(text, name, f.body);
+        row->addWidget(f.buttons.last());
+    }
+    l->addLayout(row);
+    f.callout->setContent(f.body);
+    return f;
+}
+
 // The value of a column, or nothing when the row lacks it or it is NULL.
 QVariant columnOf(const QSqlRecord &row, const char *column) {
     const int i = row.indexOf(QLatin1String(column));
@@ -200,7 +231,8 @@ CustomerDashBoardView::CustomerDashBoardView(QWidget *parent) : View(parent) {
     LstItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LstItems->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LstItems->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    LstItems->setFixedHeight(2 * (DashTileRnd::CellHeight + 4) + 8);
+    LstItems->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // scrolled by finger
+    LstItems->setFixedHeight(3 * (DashTileRnd::CellHeight + 4) + 8);
     LstItems->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     m_tiles = new DashTileModel(LstItems);
     LstItems->setModel(m_tiles);
@@ -555,25 +587,16 @@ void CustomerDashBoardView::Execute(int action) {
 
 void CustomerDashBoardView::openVisitTypeQuestion() {
     if (m_visitType) return;
-    auto *callout = new Callout(LblCustomer, this);
-    callout->setObjectName(QStringLiteral("ClsVistType"));
-    auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
-    auto *title = new QLabel(QStringLiteral("نوع الزيارة"), w);
-    title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
-    l->addWidget(title);
-    auto *row = new QHBoxLayout;
-    QPushButton *field = calloutButton(QStringLiteral("زيارة ميدانية"), QStringLiteral("VisitType1"), w);
-    QPushButton *phone = calloutButton(QStringLiteral("طلب هاتفي"), QStringLiteral("VisitType2"), w);
-    QPushButton *cancel = calloutButton(QStringLiteral("إلغاء"), QStringLiteral("CmdCancelVisitType"), w);
-    row->addWidget(field);
-    row->addWidget(phone);
-    row->addWidget(cancel);
-    l->addLayout(row);
-    callout->setContent(w);
-    connect(field, &QPushButton::clicked, this, [this] { answerVisitType(1); });
-    connect(phone, &QPushButton::clicked, this, [this] { answerVisitType(2); });
-    connect(cancel, &QPushButton::clicked, this, [this] {
+    const PopupForm f = makePopup(LblCustomer, this, QStringLiteral("ClsVistType"),
+                                  QStringLiteral("نوع الزيارة"),
+                                  {{QStringLiteral("زيارة ميدانية"), QStringLiteral("VisitType1")},
+                                   {QStringLiteral("طلب هاتفي"), QStringLiteral("VisitType2")},
+                                   {QStringLiteral("إلغاء"), QStringLiteral("CmdCancelVisitType")}},
+                                  0);
+    Callout *callout = f.callout;
+    connect(f.buttons[0], &QPushButton::clicked, this, [this] { answerVisitType(1); });
+    connect(f.buttons[1], &QPushButton::clicked, this, [this] { answerVisitType(2); });
+    connect(f.buttons[2], &QPushButton::clicked, this, [this] {
         Vistype = 0;
         if (m_visitType) m_visitType->closeWith();
     });
@@ -583,6 +606,7 @@ void CustomerDashBoardView::openVisitTypeQuestion() {
                 if (state != Qt::ApplicationActive) callout->closeWith();
             });
     m_visitType = callout;
+    connect(callout, &Callout::closedWith, this, [this] { m_visitType = nullptr; });
     callout->openAnchored();
 }
 
@@ -594,36 +618,27 @@ void CustomerDashBoardView::answerVisitType(int visitType) {
 
 void CustomerDashBoardView::openRename() {
     if (m_rename) return;
-    auto *callout = new Callout(LblCustomer, this);
-    callout->setObjectName(QStringLiteral("AlertMe"));
-    auto *w = new QWidget;
-    w->setMinimumWidth(460);
-    auto *l = new QVBoxLayout(w);
-    auto *title = new QLabel(QStringLiteral("اسم الزبون"), w);
-    title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
-    l->addWidget(title);
-    auto *box = new QLineEdit(LblCustomer->text(), w);
+    const PopupForm f = makePopup(LblCustomer, this, QStringLiteral("AlertMe"),
+                                  QStringLiteral("اسم الزبون"),
+                                  {{QStringLiteral("موافق"), QStringLiteral("CmdOkName")},
+                                   {QStringLiteral("مسح"), QStringLiteral("CmdOkName0")},
+                                   {QStringLiteral("إلغاء"), QStringLiteral("CmdCancelName")}},
+                                  460);
+    Callout *callout = f.callout;
+    auto *box = new QLineEdit(LblCustomer->text(), f.body);
     box->setObjectName(QStringLiteral("TxtChangeName"));
-    l->addWidget(box);
-    auto *ck = new QCheckBox(QStringLiteral("حفظ الاسم في بيانات الزبون"), w);
+    f.fields->addWidget(box);
+    auto *ck = new QCheckBox(QStringLiteral("حفظ الاسم في بيانات الزبون"), f.body);
     ck->setObjectName(QStringLiteral("ck"));
-    l->addWidget(ck);
-    auto *row = new QHBoxLayout;
-    QPushButton *ok = calloutButton(QStringLiteral("موافق"), QStringLiteral("CmdOkName"), w);
-    QPushButton *clear = calloutButton(QStringLiteral("مسح"), QStringLiteral("CmdOkName0"), w);
-    QPushButton *cancel = calloutButton(QStringLiteral("إلغاء"), QStringLiteral("CmdCancelName"), w);
-    row->addWidget(ok);
-    row->addWidget(clear);
-    row->addWidget(cancel);
-    l->addLayout(row);
-    callout->setContent(w);
-    connect(clear, &QPushButton::clicked, box, &QLineEdit::clear);
-    connect(cancel, &QPushButton::clicked, callout, [callout] { callout->closeWith(); });
-    connect(ok, &QPushButton::clicked, this, [this, box, ck] {
+    f.fields->addWidget(ck);
+    connect(f.buttons[0], &QPushButton::clicked, this, [this, box, ck] {
         if (box->text().isEmpty()) return;
         acceptRename(box->text(), ck->isChecked());
     });
+    connect(f.buttons[1], &QPushButton::clicked, box, &QLineEdit::clear);
+    connect(f.buttons[2], &QPushButton::clicked, callout, [callout] { callout->closeWith(); });
     m_rename = callout;
+    connect(callout, &Callout::closedWith, this, [this] { m_rename = nullptr; });
     callout->openAnchored();
     box->setFocus();
     box->selectAll();
@@ -650,35 +665,27 @@ void CustomerDashBoardView::acceptRename(const QString &name, bool store) {
 
 void CustomerDashBoardView::openCloseVisit() {
     if (m_closeVisit) return;
-    auto *callout = new Callout(Ext, this);
-    callout->setObjectName(QStringLiteral("ClsVisit"));
-    auto *w = new QWidget;
-    w->setMinimumWidth(520);
-    auto *l = new QVBoxLayout(w);
-    auto *title = new QLabel(QStringLiteral("إغلاق الزيارة"), w);
-    title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
-    l->addWidget(title);
-    l->addWidget(captionLabel(QStringLiteral("سبب الزيارة أو ملاحظاتها"), w));
-    auto *box = new QPlainTextEdit(m_reason, w);
+    const PopupForm f = makePopup(Ext, this, QStringLiteral("ClsVisit"),
+                                  QStringLiteral("إغلاق الزيارة"),
+                                  {{QStringLiteral("إغلاق الزيارة"), QStringLiteral("CmdOkdddName")},
+                                   {QStringLiteral("إلغاء"), QStringLiteral("CmdCancelClose")}},
+                                  520);
+    Callout *callout = f.callout;
+    f.fields->addWidget(captionLabel(QStringLiteral("سبب الزيارة أو ملاحظاتها"), f.body));
+    auto *box = new QPlainTextEdit(m_reason, f.body);
     box->setObjectName(QStringLiteral("TxtReasone"));
     box->setMinimumHeight(120);
-    l->addWidget(box);
-    auto *row = new QHBoxLayout;
-    QPushButton *ok = calloutButton(QStringLiteral("إغلاق الزيارة"), QStringLiteral("CmdOkdddName"), w);
-    QPushButton *cancel = calloutButton(QStringLiteral("إلغاء"), QStringLiteral("CmdCancelClose"), w);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    l->addLayout(row);
-    callout->setContent(w);
+    f.fields->addWidget(box);
     connect(box, &QPlainTextEdit::textChanged, this, [this, box] { m_reason = box->toPlainText(); });
-    connect(cancel, &QPushButton::clicked, callout, [callout] { callout->closeWith(); });
-    connect(ok, &QPushButton::clicked, this, [this, box] {
+    connect(f.buttons[0], &QPushButton::clicked, this, [this, box] {
         const QString reason = box->toPlainText();
         if (reason.isEmpty()) return;
         if (m_closeVisit) m_closeVisit->closeWith(reason);
         CloseVisit(reason);
     });
+    connect(f.buttons[1], &QPushButton::clicked, callout, [callout] { callout->closeWith(); });
     m_closeVisit = callout;
+    connect(callout, &Callout::closedWith, this, [this] { m_closeVisit = nullptr; });
     callout->openAnchored();
     box->setFocus();
 }

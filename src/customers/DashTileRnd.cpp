@@ -64,19 +64,19 @@ void DashTileRnd::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          selected ? 2.5 : 1));
     painter->drawPath(shape);
 
-    const int side = 52;
+    const int side = 44;
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QPixmap pm =
         tilePicture(index.data(DashTileModel::PictureRole).toString(), side, ratio);
-    painter->drawPixmap(QPointF(cell.center().x() - side / 2.0, cell.top() + 8), pm);
+    painter->drawPixmap(QPointF(cell.center().x() - side / 2.0, cell.top() + 6), pm);
 
     QFont f = option.font;
-    f.setPointSizeF(11);
+    f.setPointSizeF(9.5);
     f.setBold(true);
     painter->setFont(f);
     painter->setPen(QColor(0x1d, 0x27, 0x33));
-    const QRectF text(cell.left() + 2, cell.top() + side + 10, cell.width() - 4,
-                      cell.bottom() - cell.top() - side - 12);
+    const QRectF text(cell.left() + 2, cell.top() + side + 8, cell.width() - 4,
+                      cell.bottom() - cell.top() - side - 8);
     painter->drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                       index.data(Qt::DisplayRole).toString());
     painter->restore();
