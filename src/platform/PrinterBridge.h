@@ -1,0 +1,26 @@
+#pragma once
+// The label-printer bridge: the platform side of printing. Every job makes a new bridge
+// through create(); tests put a recording bridge in its place with setFactory().
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class PrinterBridge {
+public:
+    virtual ~PrinterBridge() = default;
+    // Starts looking for printers; what it finds is the bridge's own business.
+    virtual void discoverPrinters() = 0;
+    // Sends `zpl` to the printer whose address heads `target` (the whole print target text
+    // goes in the address place). Returns at once and reports nothing.
+    virtual void print(const QString &target, const QString &zpl) = 0;
+};
+
+namespace PrinterBridges {
+using Factory = std::function<std::unique_ptr<PrinterBridge>()>;
+std::unique_ptr<PrinterBridge> create();  // the Bluetooth bridge unless a factory is set
+void setFactory(Factory factory);         // an empty factory restores the Bluetooth bridge
+
+// The printer address at the head of a print target text: everything before the first "##".
+QString printerAddress(const QString &target);
+}  // namespace PrinterBridges
