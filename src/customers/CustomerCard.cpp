@@ -106,8 +106,8 @@ CustomerCardView::CustomerCardView(QWidget *parent) : View(parent) {
     auto *page = new QWidget;
     scroll->setWidget(page);
     auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(24, 18, 24, 18);
-    layout->setSpacing(16);
+    layout->setContentsMargins(20, 12, 20, 12);
+    layout->setSpacing(10);
 
     auto *head = new QHBoxLayout;
     auto *name = valueLabel("TxtName");
@@ -125,9 +125,9 @@ CustomerCardView::CustomerCardView(QWidget *parent) : View(parent) {
         box->setStyleSheet(QStringLiteral(
             "#CardSection { background: white; border: 1px solid #d5dde4; border-radius: 10px; }"));
         auto *grid = new QGridLayout(box);
-        grid->setContentsMargins(18, 12, 18, 12);
+        grid->setContentsMargins(16, 8, 16, 8);
         grid->setHorizontalSpacing(24);
-        grid->setVerticalSpacing(10);
+        grid->setVerticalSpacing(2);
         auto *title = new QLabel(caption, box);
         title->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold; color: #0b5e7e;"));
         grid->addWidget(title, 0, 0, 1, 4);
@@ -178,7 +178,7 @@ QLabel *CustomerCardView::valueLabel(const QString &name, bool number) {
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setStyleSheet(QStringLiteral("font-size: 15pt;"));
-    label->setMinimumHeight(36);
+    label->setMinimumHeight(32);
     if (number) {
         // Amounts read left to right, so a minus sign stays in front of the digits.
         label->setLayoutDirection(Qt::LeftToRight);

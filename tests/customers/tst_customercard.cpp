@@ -162,6 +162,26 @@ private slots:
         QCOMPARE(dash->card()->labelText("TxtName"), QString("سامر الجديد"));
     }
 
+    // Hosted by the real dashboard, the card reads its code label and tab host.
+    void insideTheDashboard() {
+        QVERIFY(db->addCustomer(5, "سامر", {{"ExternalCode", "AC-5"}}));
+        QVERIFY(db->addHeader(3, "V", "5", "2024-01-01"));
+        nav = std::make_unique<Navigator>();
+        View *dash = nav->pushView("CustomerDashBoardView", {{"Nam", "سامر"}, {"Cod", 5}});
+        QVERIFY(dash);
+        auto *tabs = dash->findChild<TabbedNavigator *>("TbDash");
+        QVERIFY(tabs);
+        tabs->setSelectedIndex(5);
+        tabs->setSelectedIndex(0);
+        auto *card = qobject_cast<CustomerCardView *>(tabs->navigatorAt(0)->activeView());
+        QVERIFY(card);
+        QCOMPARE(card->labelText("TxtCode"), QString("AC-5"));
+        QCOMPARE(card->labelText("TxtlastVisit"), QString("2024-01-01"));
+        QVERIFY(!tabs->isTabBarVisible());
+        card->findChild<QPushButton *>("CmdEdit")->click();
+        QCOMPARE(tabs->selectedIndex(), 7);
+    }
+
     // Quantities summed per item against the customer's targets, per period.
     void customerTarget_data() {
         QTest::addColumn<int>("period");
