@@ -1,43 +1,20 @@
 #pragma once
-// A built Vendrolix.db with customers, warehouses and route rows for the customer list and
-// the card.
+// The customer fixture with a warehouse, listed customers, route rows and dated documents,
+// for the customer list and the card.
 
-#include "TestDb.h"
-#include "core/Connection.h"
-#include "core/Sql.h"
-#include "core/database/BuildDB.h"
+#include "CustomerFixture.h"
 
 #include <QStringList>
-#include <QVariantMap>
-#include <QtTest>
 
-struct CustomerListFixture : TestDb {
-    CustomerListFixture() {
-        BuildDB::runSteps(db());
-        run("INSERT INTO WareHouses (Code, Name) VALUES ('1', 'الرئيسي')");
-    }
+struct CustomerListFixture : CustomerFixture {
+    CustomerListFixture() { run("INSERT INTO WareHouses (Code, Name) VALUES ('1', 'الرئيسي')"); }
 
-    static const QSqlDatabase &db() { return Connection::sqlConnection; }
-
-    bool run(const QString &sql, const Sql::Params &params = {}) {
-        QString error;
-        const bool ok = Sql::exec(db(), sql, params, &error);
-        if (!ok) qWarning("fixture: %s", qPrintable(error));
-        return ok;
-    }
-
-    // A listed customer: active, in warehouse 1. `more` sets further columns.
+    // A customer the list shows: active, in warehouse 1, balance 0. `more` overrides columns.
     bool addCustomer(qint64 code, const QString &name, const QVariantMap &more = {}) {
-        if (!run("INSERT INTO Customers (Code, Name, Active, WareHouse, Balance, ExternalCode)"
-                 " VALUES (:C, :N, 1, 1, 0, :E)",
-                 {{":C", code}, {":N", name}, {":E", QString("A-%1").arg(code)}}))
-            return false;
-        for (auto it = more.cbegin(); it != more.cend(); ++it)
-            // Column names come from the tests themselves.
-            if (!run(QString("UPDATE Customers SET %1 = :V WHERE Code = :C").arg(it.key()),
-                     {{":V", it.value()}, {":C", code}}))
-                return false;
-        return true;
+        QVariantMap columns{{"Active", 1}, {"WareHouse", 1}, {"Balance", 0},
+                            {"ExternalCode", QString("A-%1").arg(code)}};
+        columns.insert(more);
+        return CustomerFixture::addCustomer(code, name, columns);
     }
 
     // A route row for `customer` with the given day flags set to 1, every other flag 0.
@@ -52,7 +29,8 @@ struct CustomerListFixture : TestDb {
                    {{":C", customer}});
     }
 
-    bool addHeader(qint64 code, const QString &type, const QVariant &customer, const QString &dat) {
+    // A document of the customer (his code stored as the given text) dated `dat`.
+    bool addDocument(qint64 code, const QString &type, const QString &customer, const QString &dat) {
         return run("INSERT INTO Header (Code, Type, Customer, Dat, Status) VALUES (:C, :T, :K, :D, 0)",
                    {{":C", code}, {":T", type}, {":K", customer}, {":D", dat}});
     }

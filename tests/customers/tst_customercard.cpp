@@ -94,7 +94,7 @@ private slots:
         QVERIFY(db->addCustomer(5, "سامر"));
         for (const QString &h : headers.split(',', Qt::SkipEmptyParts)) {
             const QStringList f = h.trimmed().split(':');
-            QVERIFY(db->addHeader(f[0].toLongLong(), f[1], f[2], f[3]));
+            QVERIFY(db->addDocument(f[0].toLongLong(), f[1], f[2], f[3]));
         }
         DashStandIn *dash = openDash(5);
         QCOMPARE(dash->card()->labelText("TxtlastVisit"), visit);
@@ -106,9 +106,9 @@ private slots:
                                 {{"ExternalCode", "AC-77"}, {"Telephone", "0791234567"},
                                  {"Email", "s@example.jo"}, {"Address", "عمان - الشميساني"},
                                  {"MAXBalance", 1500}, {"CheqBalance", 320.5}}));
-        QVERIFY(db->addHeader(11, "O", "5", "2024-03-01"));
-        QVERIFY(db->addHeader(17, "O", "5", "2024-02-01"));
-        QVERIFY(db->addHeader(21, "O", "6", "2024-04-01"));
+        QVERIFY(db->addDocument(11, "O", "5", "2024-03-01"));
+        QVERIFY(db->addDocument(17, "O", "5", "2024-02-01"));
+        QVERIFY(db->addDocument(21, "O", "6", "2024-04-01"));
         QVERIFY(db->run("INSERT INTO Aging (CustomerCode, LastSell, Currency) VALUES (5, '2024-01-15', 1), (5, '2024-02-20', 2)"));
         QVERIFY(db->run("INSERT INTO ExtraInfo (Code, Balance) VALUES ('5', 900)"));
         DashStandIn *dash = openDash(5);
@@ -139,8 +139,8 @@ private slots:
 
     void customerWithoutRow() {
         QVERIFY(db->addCustomer(5, "سامر", {{"Telephone", "0791234567"}}));
-        QVERIFY(db->addHeader(3, "V", "5", "2024-01-01"));
-        QVERIFY(db->addHeader(4, "V", "9", "2024-05-05"));
+        QVERIFY(db->addDocument(3, "V", "5", "2024-01-01"));
+        QVERIFY(db->addDocument(4, "V", "9", "2024-05-05"));
         DashStandIn *dash = openDash(5);
         CustomerCardView *card = dash->card();
         dash->code->setText("9");
@@ -165,7 +165,7 @@ private slots:
     // Hosted by the real dashboard, the card reads its code label and tab host.
     void insideTheDashboard() {
         QVERIFY(db->addCustomer(5, "سامر", {{"ExternalCode", "AC-5"}}));
-        QVERIFY(db->addHeader(3, "V", "5", "2024-01-01"));
+        QVERIFY(db->addDocument(3, "V", "5", "2024-01-01"));
         nav = std::make_unique<Navigator>();
         View *dash = nav->pushView("CustomerDashBoardView", {{"Nam", "سامر"}, {"Cod", 5}});
         QVERIFY(dash);

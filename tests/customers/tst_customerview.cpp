@@ -131,10 +131,10 @@ private slots:
         QVERIFY(db->addCustomer(3, "أمس"));
         QVERIFY(db->addCustomer(4, "بلا مستندات"));
         for (int c = 1; c <= 4; ++c) QVERIFY(db->addRoute(c, {"Sat1"}));
-        QVERIFY(db->addHeader(1, "O", "1", DateText(kToday)));
+        QVERIFY(db->addDocument(1, "O", "1", DateText(kToday)));
         QVERIFY(db->run("INSERT INTO Header (Code, Type, Customer, Dat, Status) VALUES (2, 'V', '2', :D, 500)",
                         {{":D", DateText(kToday)}}));
-        QVERIFY(db->addHeader(3, "P", "3", DateText(kToday.addDays(-1))));
+        QVERIFY(db->addDocument(3, "P", "3", DateText(kToday.addDays(-1))));
         CustomerView *v = open();
         QHash<QString, QString> img;
         for (const CustomerRow &r : v->rows()) img[r.Name] = r.Img;
@@ -308,8 +308,8 @@ private slots:
                                                  {"Ratting", rating}, {"ExternalCode", QString("C-%1").arg(code % 1000)}}));
             QVERIFY(db->addRoute(code, {"Sat1"}));
         }
-        QVERIFY(db->addHeader(1, "O", "100232", DateText(kToday)));
-        QVERIFY(db->addHeader(2, "P", "100234", DateText(kToday)));
+        QVERIFY(db->addDocument(1, "O", "100232", DateText(kToday)));
+        QVERIFY(db->addDocument(2, "P", "100234", DateText(kToday)));
         nav = std::make_unique<Navigator>();
         Navigator::setMain(nav.get());
         nav->resize(1280, 800);
