@@ -57,17 +57,23 @@ bool exec(const QSqlDatabase &db, const QString &sql, const Params &params, QStr
     return prepareAndRun(q, sql, params, error);
 }
 
-QList<QSqlRecord> select(const QSqlDatabase &db, const QString &sql, const Params &params,
-                         QString *error) {
-    QList<QSqlRecord> rows;
+bool forEachRow(const QSqlDatabase &db, const QString &sql, const Params &params,
+                const std::function<void(const QSqlRecord &)> &row, QString *error) {
     if (!db.isOpen()) {
         if (error) *error = QStringLiteral("database not open");
-        return rows;
+        return false;
     }
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!prepareAndRun(q, sql, params, error)) return rows;
-    while (q.next()) rows.append(q.record());
+    if (!prepareAndRun(q, sql, params, error)) return false;
+    while (q.next()) row(q.record());
+    return true;
+}
+
+QList<QSqlRecord> select(const QSqlDatabase &db, const QString &sql, const Params &params,
+                         QString *error) {
+    QList<QSqlRecord> rows;
+    forEachRow(db, sql, params, [&rows](const QSqlRecord &r) { rows.append(r); }, error);
     return rows;
 }
 

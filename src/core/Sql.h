@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 
 namespace Sql {
@@ -28,6 +29,11 @@ bool exec(const QSqlDatabase &db, const QString &sql, const Params &params = {},
 // Runs a query and returns every row; an error counts as no rows.
 QList<QSqlRecord> select(const QSqlDatabase &db, const QString &sql, const Params &params = {},
                          QString *error = nullptr);
+
+// Runs a query and hands each row to `row` as it is read, without holding the whole
+// result in memory. Returns false when the query fails.
+bool forEachRow(const QSqlDatabase &db, const QString &sql, const Params &params,
+                const std::function<void(const QSqlRecord &)> &row, QString *error = nullptr);
 
 // First column of the first row, or an invalid QVariant when there is none.
 QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params = {});
