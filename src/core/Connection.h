@@ -1,16 +1,19 @@
 #pragma once
 // Shared state of the process: the database path and connection, the logged-in flag and
-// the values that screens hand to each other. Members only, never instantiated, so it is a
-// namespace (which also lets the path member carry the holder's own name).
+// the values that screens hand to each other, and the catalog's item searches. Members only,
+// never instantiated, so it is a namespace (which also lets the path member carry the
+// holder's own name).
 
+#include "core/NoValue.h"
+#include "core/records/Letters.h"
+
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
-#include <cmath>
-#include <limits>
 
 namespace Connection {
 
-inline constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double NoValue = ::NoValue;
 
 inline QString Connection;          // full path of Vendrolix.db
 inline QSqlDatabase sqlConnection;  // the one shared connection
@@ -29,5 +32,43 @@ inline double GMaxB = NoValue;
 inline double GBons = NoValue;
 inline int GClicks = 0;
 inline double OfferCode = NoValue;
+inline QList<Letters> Litems;  // letters of the catalog's alphabet strip; nothing fills it
+
+namespace detail {
+// Every column of Item with the item's stock figures. The computed columns come first:
+// Item has Balance and Discount columns of its own, and a record looked up by name gives
+// the first field of that name, so by name these rows answer the computed values.
+// :T2 is a customer code and Header.Customer a TEXT column, so both sides are compared
+// as numbers: a code bound as 7.0 must find the documents stored under "7".
+inline constexpr const char *ItemSearchSelect =
+    "SELECT ifnull((SELECT sum(s.QTY * s.InOut) FROM StockTransactions s"
+    " WHERE s.ItemCode = Item.ItemCode), 0) AS Balance,"
+    " ifnull((SELECT l.Price FROM StockTransactions l"
+    " INNER JOIN Header h ON h.Code = l.Code AND h.Type = l.Type"
+    " WHERE l.ItemCode = Item.ItemCode AND CAST(h.Customer AS REAL) = CAST(:T2 AS REAL)"
+    " AND h.Type = :T3 ORDER BY h.Code DESC, l.rowid LIMIT 1), Item.Price) AS LastPrice,"
+    " 0 AS Qty, 0 AS Bonos, 0 AS Discount, 0 AS Price3,"
+    " ifnull(ItemQTY.QTY, 0) AS Stock, Item.*"
+    " FROM Item LEFT JOIN ItemQTY ON ItemQTY.Code = Item.ItemCode"
+    " WHERE Item.Opp = 0 AND Item.ItemCode IN (SELECT ItemCode FROM SalesManItemTarget)";
+inline constexpr const char *ByNameOrCode = " AND (Item.ItemName LIKE :T1 OR Item.ItemCode LIKE :T1)";
+inline constexpr const char *ByCategory = " AND Item.Category = :T1";
+inline constexpr const char *ActiveOnly = " AND Item.Active <> -1";  // NULL Active fails too
+inline constexpr const char *BySerial = " ORDER BY Item.Serial";
+}  // namespace detail
+
+// Item searches of the catalog: :T1 the search value, :T2 the customer code and :T3 the type
+// letter of the current document. The Edit variants keep inactive items, for a document
+// loaded from the archive.
+inline const QString SearchLikeItemNameItemCode = QString::fromLatin1(detail::ItemSearchSelect) +
+    QLatin1String(detail::ByNameOrCode) + QLatin1String(detail::ActiveOnly) +
+    QLatin1String(detail::BySerial);
+inline const QString SearchLikeItemNameItemCodeEdit = QString::fromLatin1(detail::ItemSearchSelect) +
+    QLatin1String(detail::ByNameOrCode) + QLatin1String(detail::BySerial);
+inline const QString SeachAll = QString::fromLatin1(detail::ItemSearchSelect) +
+    QLatin1String(detail::ByCategory) + QLatin1String(detail::ActiveOnly) +
+    QLatin1String(detail::BySerial);
+inline const QString SeachAllEdit = QString::fromLatin1(detail::ItemSearchSelect) +
+    QLatin1String(detail::ByCategory) + QLatin1String(detail::BySerial);
 
 }  // namespace Connection

@@ -1,4 +1,29 @@
 #pragma once
-// PLACEHOLDER until the state holders land.
+// Shared state beside Connection: the mobile-services handle, the visit in progress, the
+// customer handed to the receipts archive and the customer target, and the position that
+// document saves store. Members only, never instantiated.
+
+#include "core/NoValue.h"
+
+#include <QString>
+
 class MobileServices;
-namespace Globals { inline MobileServices *mobileServices = nullptr; }
+
+namespace Globals {
+
+inline MobileServices *mobileServices = nullptr;  // made at start-up
+
+inline double CustomerCode = NoValue;  // customer of the receipts archive / customer target
+inline QString CustomerName;
+inline QString ExternalCode;
+
+inline QString Startime;     // start of the current visit, "H:NN:SS"
+inline bool StartV = false;  // a visit was started by hand and is still open
+
+// Position that saves store in XGPS/YGPS. Nothing takes a fix, so documents carry 0, 0.
+inline double GlobalX = 0;
+inline double GlobalY = 0;
+
+inline int Code = 0;  // number the home menu shows after the login
+
+}  // namespace Globals

@@ -1,0 +1,118 @@
+#include "core/Text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+int clockHour(const QTime &time) { return time.hour() == 0 ? 24 : time.hour(); }
+
+// The shortest digits of |value| and the place of the decimal point: value = 0.DIGITS x 10^point.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
+Decimal shortestDecimal(double value) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    const std::string text(buf, res.ptr);  // "d.ddde+XX"
+    const auto e = text.find('e');
+    Decimal d;
+    d.negative = std::signbit(value) && value != 0;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.') d.digits += text[i];
+    d.point = std::stoi(text.substr(e + 1)) + 1;
+    return d;
+}
+
+}  // namespace
+
+QString DateText(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString DisplayDate(const QDate &date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+
+QString DueDateText(const QDate &date) { return date.toString(QStringLiteral("yyyy/MM/dd")); }
+
+QString DisplayDateOf(const QString &storedDate) {
+    for (const auto &format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/MM/dd")}) {
+        const QDate d = QDate::fromString(storedDate, format);
+        if (d.isValid()) return DisplayDate(d);
+    }
+    return storedDate;
+}
+
+QString TimeText(const QTime &time) {
+    return QStringLiteral("%1:%2:%3")
+        .arg(clockHour(time))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.second(), 2, 10, QLatin1Char('0'));
+}
+
+QString PaddedTimeText(const QTime &time) {
+    return QStringLiteral("%1:%2:%3")
+        .arg(clockHour(time), 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.second(), 2, 10, QLatin1Char('0'));
+}
+
+QString ShortTimeText(const QTime &time) {
+    return QStringLiteral("%1:%2").arg(time.hour()).arg(time.minute());
+}
+
+QString NumberText(double value) {
+    if (std::isnan(value)) return QStringLiteral("NaN");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    if (value == 0) return QStringLiteral("0");
+    const Decimal d = shortestDecimal(value);
+    const int k = int(d.digits.size());
+    const int n = d.point;
+    std::string out = d.negative ? "-" : "";
+    if (k <= n && n <= 21) {
+        out += d.digits + std::string(std::size_t(n - k), '0');
+    } else if (0 < n && n <= 21) {
+        out += d.digits.substr(0, std::size_t(n)) + "." + d.digits.substr(std::size_t(n));
+    } else if (-6 < n && n <= 0) {
+        out += "0." + std::string(std::size_t(-n), '0') + d.digits;
+    } else {
+        out += d.digits.substr(0, 1);
+        if (k > 1) out += "." + d.digits.substr(1);
+        out += (n - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(n - 1));
+    }
+    return QString::fromStdString(out);
+}
+
+QString PayloadText(const QVariant &value) {
+    if (!value.isValid() || value.isNull()) return QStringLiteral("null");
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().isNull() ? QStringLiteral("null") : value.toString();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return NumberText(value.toDouble());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return value.toString();
+    }
+}
+
+double KeepDecimals(double value, int places) {
+    if (!std::isfinite(value) || value == 0) return value;
+    const Decimal d = shortestDecimal(value);
+    const int keep = std::min(int(d.digits.size()), d.point + places);
+    if (keep <= 0) return 0;
+    // Read the kept digits back as one decimal text, so the result is the double nearest to it.
+    const std::string text = (d.negative ? "-" : "") + d.digits.substr(0, std::size_t(keep)) + "e" +
+                             std::to_string(d.point - keep);
+    double result = 0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result == 0 ? 0 : result;
+}
+
+double LineNetAmount(double qty, double price, double qty1, double equivalance, double discount) {
+    const double gross = qty * price + qty1 * equivalance * price;
+    return gross - gross * discount / 100;
+}

@@ -1,0 +1,70 @@
+#include "core/records/Stored.h"
+
+#include "core/Sql.h"
+#include "core/Text.h"
+
+#include <cmath>
+
+namespace Stored {
+
+QVariant number(double value) {
+    if (std::isnan(value)) return QVariant(QMetaType::fromType<double>());
+    constexpr double exactLimit = 9007199254740992.0;  // 2^53
+    if (std::trunc(value) == value && std::fabs(value) <= exactLimit)
+        return QVariant(qlonglong(value));
+    return QVariant(value);
+}
+
+double readNumber(const QVariant &value, double whenNull) {
+    if (!value.isValid() || value.isNull()) return whenNull;
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray) {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty()) return whenNull;
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        return ok ? d : std::nan("");
+    }
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    return ok ? d : std::nan("");
+}
+
+int readInt(const QVariant &value) {
+    const double d = readNumber(value, 0);
+    return std::isfinite(d) ? int(d) : 0;
+}
+
+QString readText(const QVariant &value) {
+    if (!value.isValid() || value.isNull()) return {};
+    if (value.typeId() == QMetaType::Double) return NumberText(value.toDouble());
+    return value.toString();
+}
+
+QVariant column(const QSqlRecord &row, const QString &name) {
+    const int i = row.indexOf(name);
+    return i < 0 ? QVariant() : row.value(i);
+}
+
+QVariantList inColumnOrder(const QStringList &columns, const QVariantMap &values) {
+    QVariantList list;
+    list.reserve(columns.size());
+    for (const auto &c : columns) list.append(values.value(c, QVariant(QMetaType::fromType<QString>())));
+    return list;
+}
+
+bool insertByPosition(const QSqlDatabase &db, const QString &table, const QStringList &columns,
+                      const QVariantMap &values, QString *error) {
+    QStringList marks;
+    Sql::Params params;
+    const QVariantList ordered = inColumnOrder(columns, values);
+    for (int i = 0; i < ordered.size(); ++i) {
+        const QString mark = QStringLiteral(":v%1").arg(i + 1);
+        marks.append(mark);
+        params.insert(mark, ordered.at(i));
+    }
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QStringLiteral(", ")));
+    return Sql::exec(db, sql, params, error);
+}
+
+}  // namespace Stored

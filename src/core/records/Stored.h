@@ -1,0 +1,36 @@
+#pragma once
+// Moving record fields to and from stored columns: the number forms that SQLite keeps
+// faithfully, and the inserts by position that the document tables take.
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace Stored {
+
+// A real as it is bound to a column: NULL for no value, a whole number as an integer (so a
+// TEXT column such as Customer of Header holds "7", not "7.0"), anything else as a double.
+QVariant number(double value);
+
+// A stored column read into a real field: `whenNull` for NULL or an empty text, NaN for a
+// text that is no number.
+double readNumber(const QVariant &value, double whenNull);
+// A stored column read into an integer field: 0 for NULL or no number.
+int readInt(const QVariant &value);
+// A stored column read into a text field: no value for NULL.
+QString readText(const QVariant &value);
+
+// The value of a named column of a row; an invalid QVariant when the row lacks the column.
+QVariant column(const QSqlRecord &row, const QString &name);
+
+// Values in the order of `columns`; a column missing from `values` is NULL.
+QVariantList inColumnOrder(const QStringList &columns, const QVariantMap &values);
+
+// INSERT INTO table VALUES (...) with one bound value per column, by position. `table` and
+// `columns` are our own names, never outside input.
+bool insertByPosition(const QSqlDatabase &db, const QString &table, const QStringList &columns,
+                      const QVariantMap &values, QString *error = nullptr);
+
+}  // namespace Stored
