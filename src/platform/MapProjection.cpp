@@ -37,7 +37,7 @@ int fitZoom(const GeoPoint &centre, const QList<GeoPoint> &markers, const QSizeF
     if (markers.isEmpty()) return currentZoom;
     const double halfW = viewSize.width() / 2.0 - padding;
     const double halfH = viewSize.height() / 2.0 - padding;
-    if (halfW < 0 || halfH < 0) return minZoom;
+    if (halfW <= 0 || halfH <= 0) return minZoom;  // no area to show anything in
     for (int zoom = maxZoom; zoom > minZoom; --zoom) {
         const bool all = std::all_of(markers.begin(), markers.end(), [&](const GeoPoint &m) {
             const QPointF o = offset(centre, m, zoom);
