@@ -1,0 +1,212 @@
+#include "customers/CustomerCard.h"
+
+#include "core/Connection.h"
+#include "core/Sql.h"
+#include "core/Text.h"
+#include "customers/DashboardLink.h"
+#include "platform/ActionBar.h"
+#include "platform/TabbedNavigator.h"
+#include "platform/ViewRegistry.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
+#include <QSqlRecord>
+
+namespace {
+
+constexpr int kEditTab = 7;
+
+QString shown(const QVariant &v) {
+    if (v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return NumberText(v.toDouble());
+    default:
+        return v.toString();
+    }
+}
+
+// First value of the first row, when the query runs and finds a row.
+std::optional<QVariant> firstValue(const QSqlDatabase &db, const QString &sql, const Sql::Params &p) {
+    std::optional<QVariant> out;
+    Sql::forEachRow(db, sql, p, [&out](const QSqlRecord &r) {
+        if (!out) out = r.value(0);
+    });
+    return out;
+}
+
+}  // namespace
+
+CustomerCardReading CustomerCardData::read(const QSqlDatabase &db, const QString &codeText) {
+    CustomerCardReading reading;
+    bool ok = false;
+    const double code = codeText.trimmed().toDouble(&ok);
+    if (!ok) return reading;
+    const Sql::Params byCode{{":C", code}};
+
+    const auto customers = Sql::select(
+        db,
+        QStringLiteral("SELECT ExternalCode, Name, Telephone, Email, Address, MAXBalance, CheqBalance"
+                       " FROM Customers WHERE Code = :C"),
+        byCode);
+    if (customers.isEmpty()) return reading;
+    reading.customerFound = true;
+    const QSqlRecord &c = customers.last();
+    reading.labels.insert("TxtCode", shown(c.value("ExternalCode")));
+    reading.labels.insert("TxtName", shown(c.value("Name")));
+    reading.labels.insert("TxtTelephone", shown(c.value("Telephone")));
+    reading.labels.insert("TxtEmail", shown(c.value("Email")));
+    reading.labels.insert("TxtEmail0", shown(c.value("Address")));
+    reading.labels.insert("TXtBalance", shown(c.value("MAXBalance")));
+    reading.labels.insert("TxtName0", shown(c.value("CheqBalance")));
+
+    // The customer's own latest document of a type: Header.Customer is text, so compared as
+    // a number; equal codes go to the later row.
+    const QString latest = QStringLiteral(
+        "SELECT Dat FROM Header WHERE Type = :T AND CAST(Customer AS REAL) = :C"
+        " ORDER BY Code DESC, rowid DESC LIMIT 1");
+    const QList<QPair<QString, QString>> documents = {
+        {"TxtLastOrder", "O"}, {"TxtlastVisit", "V"}, {"TxtlastPayment", "P"}};
+    for (const auto &[label, type] : documents)
+        if (const auto dat = firstValue(db, latest, {{":T", type}, {":C", code}}))
+            reading.labels.insert(label, shown(*dat));
+
+    // One aging row per currency; the last one in the table is shown.
+    if (const auto sell = firstValue(
+            db, QStringLiteral("SELECT LastSell FROM Aging WHERE CustomerCode = :C ORDER BY rowid DESC LIMIT 1"),
+            byCode))
+        reading.labels.insert("TxtlastSell", shown(*sell));
+    if (const auto balance = firstValue(
+            db, QStringLiteral("SELECT Balance FROM ExtraInfo WHERE CAST(Code AS REAL) = :C ORDER BY rowid DESC LIMIT 1"),
+            byCode))
+        reading.labels.insert("TxtActualCode", shown(*balance));
+    return reading;
+}
+
+CustomerCardView::CustomerCardView(QWidget *parent) : View(parent) {
+    setTitle(QStringLiteral("Customer Card"));
+    actionBar()->hide();
+    setLayoutDirection(Qt::RightToLeft);
+
+    auto *outer = new QVBoxLayout(content());
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(content());
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    QScroller::grabGesture(scroll->viewport(), QScroller::LeftMouseButtonGesture);
+    outer->addWidget(scroll);
+
+    auto *page = new QWidget;
+    scroll->setWidget(page);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(20, 12, 20, 12);
+    layout->setSpacing(10);
+
+    auto *head = new QHBoxLayout;
+    auto *name = valueLabel("TxtName");
+    name->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold; color: #0b5e7e;"));
+    auto *code = valueLabel("TxtCode");
+    code->setStyleSheet(QStringLiteral("font-size: 16pt; color: #5b6b7a;"));
+    head->addWidget(name, 1);
+    head->addWidget(code);
+    layout->addLayout(head);
+
+    auto section = [&](const QString &caption,
+                       const QList<std::tuple<QString, QString, bool>> &fields) {
+        auto *box = new QFrame(page);
+        box->setObjectName(QStringLiteral("CardSection"));
+        box->setStyleSheet(QStringLiteral(
+            "#CardSection { background: white; border: 1px solid #d5dde4; border-radius: 10px; }"));
+        auto *grid = new QGridLayout(box);
+        grid->setContentsMargins(16, 8, 16, 8);
+        grid->setHorizontalSpacing(24);
+        grid->setVerticalSpacing(2);
+        auto *title = new QLabel(caption, box);
+        title->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold; color: #0b5e7e;"));
+        grid->addWidget(title, 0, 0, 1, 4);
+        int i = 0;
+        for (const auto &[label, text, number] : fields) {
+            auto *cap = new QLabel(text, box);
+            cap->setStyleSheet(QStringLiteral("font-size: 13pt; color: #5b6b7a;"));
+            QLabel *value = valueLabel(label, number);
+            value->setParent(box);
+            const int row = 1 + i / 2, col = (i % 2) * 2;
+            grid->addWidget(cap, row, col);
+            grid->addWidget(value, row, col + 1);
+            ++i;
+        }
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(3, 1);
+        layout->addWidget(box);
+    };
+    section(QStringLiteral("بيانات الاتصال"),
+            {{"TxtTelephone", QStringLiteral("الهاتف"), false},
+             {"TxtEmail", QStringLiteral("البريد الإلكتروني"), false},
+             {"TxtEmail0", QStringLiteral("العنوان"), false}});
+    section(QStringLiteral("الأرصدة"),
+            {{"TxtActualCode", QStringLiteral("الرصيد الحالي"), true},
+             {"TXtBalance", QStringLiteral("سقف الرصيد"), true},
+             {"TxtName0", QStringLiteral("رصيد الشيكات"), true}});
+    section(QStringLiteral("آخر الحركات"),
+            {{"TxtLastOrder", QStringLiteral("آخر طلبية"), false},
+             {"TxtlastVisit", QStringLiteral("آخر زيارة"), false},
+             {"TxtlastPayment", QStringLiteral("آخر سند قبض"), false},
+             {"TxtlastSell", QStringLiteral("آخر بيع"), false}});
+
+    auto *edit = new QPushButton(QStringLiteral("تعديل بيانات الزبون"), page);
+    edit->setObjectName(QStringLiteral("CmdEdit"));
+    edit->setMinimumSize(260, 60);
+    connect(edit, &QPushButton::clicked, this, &CustomerCardView::editCustomer);
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(edit);
+    foot->addStretch(1);
+    layout->addLayout(foot);
+    layout->addStretch(1);
+}
+
+CustomerCardView::~CustomerCardView() = default;
+
+QLabel *CustomerCardView::valueLabel(const QString &name, bool number) {
+    auto *label = new QLabel(content());
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setStyleSheet(QStringLiteral("font-size: 15pt;"));
+    label->setMinimumHeight(32);
+    if (number) {
+        // Amounts read left to right, so a minus sign stays in front of the digits.
+        label->setLayoutDirection(Qt::LeftToRight);
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    }
+    m_labels.insert(name, label);
+    return label;
+}
+
+QString CustomerCardView::labelText(const QString &name) const {
+    const QLabel *l = m_labels.value(name);
+    return l ? l->text() : QString();
+}
+
+void CustomerCardView::viewActivate() {
+    if (TabbedNavigator *tabs = DashboardLink::tabs(this)) tabs->setTabBarVisible(false);
+    const QString code = DashboardLink::customerCodeText(this);
+    m_labels["TxtCode"]->setText(code);
+    m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
+    m_labels["TxtName"]->clear();
+    m_labels["TxtTelephone"]->clear();
+    const CustomerCardReading reading = CustomerCardData::read(*m_db, code);
+    for (auto it = reading.labels.cbegin(); it != reading.labels.cend(); ++it)
+        if (QLabel *l = m_labels.value(it.key())) l->setText(it.value());
+}
+
+void CustomerCardView::editCustomer() {
+    if (TabbedNavigator *tabs = DashboardLink::tabs(this)) tabs->setSelectedIndex(kEditTab);
+}
+
+VX_REGISTER_VIEW(CustomerCardView, "CustomerCardView")

@@ -1,0 +1,712 @@
+#include "customers/CustomerDashBoardView.h"
+
+#include "core/Connection.h"
+#include "core/DocumentKinds.h"
+#include "core/Globals.h"
+#include "core/Order.h"
+#include "core/Sql.h"
+#include "core/Text.h"
+#include "core/database/ConfigTables.h"
+#include "customers/DashTileRnd.h"
+#include "customers/DashTiles.h"
+#include "customers/Numbering.h"
+#include "customers/VisitClose.h"
+#include "platform/ActionBar.h"
+#include "platform/Callout.h"
+#include "platform/MobileServices.h"
+#include "platform/Navigator.h"
+#include "platform/TabbedNavigator.h"
+#include "platform/ViewRegistry.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScroller>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAccept = QStringLiteral(":/dash-accept.svg");
+const QString kRemove = QStringLiteral(":/dash-remove.svg");
+const QString kUnknown = QStringLiteral(":/dash-unknown.svg");
+const QString kFlagRed = QStringLiteral(":/dash-flag-red.svg");
+const QString kFlagYellow = QStringLiteral(":/dash-flag-yellow.svg");
+const QString kFlagNone = QStringLiteral(":/dash-flag-none.svg");
+
+void setPicture(QLabel *label, const QString &path) {
+    label->setProperty("picture", path);
+    label->setPixmap(QIcon(path).pixmap(QSize(36, 36)));
+}
+
+QLabel *valueLabel(const QString &objectName, QWidget *parent) {
+    auto *l = new QLabel(parent);
+    l->setObjectName(objectName);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setStyleSheet(QStringLiteral("font-size: 15pt;"));
+    return l;
+}
+
+QLabel *captionLabel(const QString &text, QWidget *parent) {
+    auto *l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color: #5b6b7a; font-size: 12pt;"));
+    return l;
+}
+
+QPushButton *calloutButton(const QString &text, const QString &objectName, QWidget *parent) {
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
+    b->setMinimumSize(140, 56);
+    return b;
+}
+
+// A titled pop-up anchored at a control: fields above a row of buttons.
+struct PopupForm {
+    Callout *callout = nullptr;
+    QWidget *body = nullptr;
+    QVBoxLayout *fields = nullptr;
+    QList<QPushButton *> buttons;
+};
+
+PopupForm makePopup(QWidget *anchor, View *host, const QString &objectName, const QString &title,
+                    const QList<std::pair<QString, QString>> &buttons, int minimumWidth) {
+    PopupForm f;
+    f.callout = new Callout(anchor, host);
+    f.callout->setObjectName(objectName);
+    f.body = new QWidget;
+    f.body->setMinimumWidth(minimumWidth);
+    auto *l = new QVBoxLayout(f.body);
+    auto *caption = new QLabel(title, f.body);
+    caption->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
+    l->addWidget(caption);
+    f.fields = new QVBoxLayout;
+    l->addLayout(f.fields);
+    auto *row = new QHBoxLayout;
+    for (const auto &[text, name] : buttons) {
+        f.buttons << calloutButton(text, name, f.body);
+        row->addWidget(f.buttons.last());
+    }
+    l->addLayout(row);
+    f.callout->setContent(f.body);
+    return f;
+}
+
+// The value of a column, or nothing when the row lacks it or it is NULL.
+QVariant columnOf(const QSqlRecord &row, const char *column) {
+    const int i = row.indexOf(QLatin1String(column));
+    if (i < 0 || row.isNull(i)) return {};
+    return row.value(i);
+}
+
+// The first row of a query, if any; false when the query fails.
+bool firstRow(const QSqlDatabase &db, const QString &sql, const Sql::Params &params,
+              std::optional<QSqlRecord> *row) {
+    return Sql::forEachRow(db, sql, params, [row](const QSqlRecord &r) {
+        if (!*row) *row = r;
+    });
+}
+
+// Tab indexes that no tile selects except in passing hold an empty page.
+class DashBlankTab : public View {};
+
+}  // namespace
+
+VX_REGISTER_VIEW(DashBlankTab, "DashBlankTab")
+
+CustomerDashBoardView::CustomerDashBoardView(QWidget *parent) : View(parent) {
+    setTitle(QStringLiteral("Customer DashBoard"));
+    Ext = actionBar()->addNavigationButton(QStringLiteral("خروج"), QStringLiteral("Ext"));
+    CmdStart = actionBar()->addActionButton(QStringLiteral("بدء الزيارة"), QStringLiteral("CmdStart"));
+    CmdDaily =
+        actionBar()->addActionButton(QStringLiteral("التقرير اليومي"), QStringLiteral("CmdDaily"));
+    QPushButton *location =
+        actionBar()->addActionButton(QStringLiteral("الموقع"), QStringLiteral("CmdLocation"));
+    CmdStart->hide();
+    CmdDaily->hide();
+
+    auto *root = new QHBoxLayout(content());
+    root->setContentsMargins(12, 12, 12, 12);
+    root->setSpacing(12);
+
+    // The customer panel.
+    auto *panel = new QFrame(content());
+    panel->setObjectName(QStringLiteral("DashCustomerPanel"));
+    panel->setFixedWidth(340);
+    panel->setStyleSheet(QStringLiteral(
+        "#DashCustomerPanel { background: white; border: 1px solid #d5dde4; border-radius: 12px; }"));
+    auto *pl = new QVBoxLayout(panel);
+    pl->setContentsMargins(16, 16, 16, 16);
+    pl->setSpacing(8);
+
+    LblCustomer = new QLabel(panel);
+    LblCustomer->setObjectName(QStringLiteral("LblCustomer"));
+    LblCustomer->setWordWrap(true);
+    LblCustomer->setMinimumHeight(64);
+    LblCustomer->setCursor(Qt::PointingHandCursor);
+    LblCustomer->setToolTip(QStringLiteral("اضغط لتغيير الاسم"));
+    LblCustomer->setStyleSheet(
+        QStringLiteral("font-size: 20pt; font-weight: bold; color: #0b5e7e;"));
+    LblCustomer->installEventFilter(this);
+    pl->addWidget(LblCustomer);
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(6);
+    LblCustomerCode = valueLabel(QStringLiteral("LblCustomerCode"), panel);
+    TxtTel = valueLabel(QStringLiteral("TxtTel"), panel);
+    TXtBalance = valueLabel(QStringLiteral("TXtBalance"), panel);
+    TXtBalance->setText(QStringLiteral("0.00"));
+    lblBalanc = captionLabel(QStringLiteral("الرصيد"), panel);
+    lblBalanc->setObjectName(QStringLiteral("lblBalanc"));
+    TxtEmail = valueLabel(QStringLiteral("TxtEmail"), panel);
+    grid->addWidget(captionLabel(QStringLiteral("رقم الزبون"), panel), 0, 0);
+    grid->addWidget(LblCustomerCode, 0, 1);
+    grid->addWidget(captionLabel(QStringLiteral("الرقم المحاسبي"), panel), 1, 0);
+    grid->addWidget(TxtTel, 1, 1);
+    grid->addWidget(lblBalanc, 2, 0);
+    grid->addWidget(TXtBalance, 2, 1);
+    grid->addWidget(captionLabel(QStringLiteral("البريد"), panel), 3, 0);
+    grid->addWidget(TxtEmail, 3, 1);
+    grid->setColumnStretch(1, 1);
+    pl->addLayout(grid);
+
+    auto *flags = new QGridLayout;
+    PicCash = new QLabel(panel);
+    PicCash->setObjectName(QStringLiteral("PicCash"));
+    PicCheq = new QLabel(panel);
+    PicCheq->setObjectName(QStringLiteral("PicCheq"));
+    CmdAging = new QLabel(panel);
+    CmdAging->setObjectName(QStringLiteral("CmdAging"));
+    setPicture(PicCash, kUnknown);
+    setPicture(PicCheq, kUnknown);
+    setPicture(CmdAging, kFlagNone);
+    const QList<std::pair<QLabel *, QString>> pictures = {
+        {PicCash, QStringLiteral("نقدي")},
+        {PicCheq, QStringLiteral("شيكات")},
+        {CmdAging, QStringLiteral("التعمير")}};
+    for (int i = 0; i < pictures.size(); ++i) {
+        pictures[i].first->setAlignment(Qt::AlignCenter);
+        flags->addWidget(pictures[i].first, 0, i, Qt::AlignCenter);
+        auto *c = captionLabel(pictures[i].second, panel);
+        c->setAlignment(Qt::AlignCenter);
+        flags->addWidget(c, 1, i);
+    }
+    pl->addSpacing(8);
+    pl->addLayout(flags);
+    pl->addStretch(1);
+
+    // Read by the tabs only.
+    TxtX = valueLabel(QStringLiteral("TxtX"), panel);
+    TxtY = valueLabel(QStringLiteral("TxtY"), panel);
+    LblType = valueLabel(QStringLiteral("LblType"), panel);
+    TxtX->setText(QStringLiteral("0"));
+    TxtY->setText(QStringLiteral("0"));
+    LblType->setText(typeLetter(DocumentType::Order));
+    TxtX->hide();
+    TxtY->hide();
+    LblType->hide();
+    root->addWidget(panel);
+
+    // Tiles above the customer's tabs.
+    auto *work = new QVBoxLayout;
+    work->setSpacing(12);
+    LstItems = new QListView(content());
+    LstItems->setObjectName(QStringLiteral("LstItems"));
+    LstItems->setViewMode(QListView::IconMode);
+    LstItems->setFlow(QListView::LeftToRight);
+    LstItems->setWrapping(true);
+    LstItems->setResizeMode(QListView::Adjust);
+    LstItems->setMovement(QListView::Static);
+    LstItems->setUniformItemSizes(true);
+    LstItems->setSpacing(2);
+    LstItems->setSelectionMode(QAbstractItemView::SingleSelection);
+    LstItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LstItems->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LstItems->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    LstItems->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // scrolled by finger
+    LstItems->setFixedHeight(3 * (DashTileRnd::CellHeight + 4) + 8);
+    LstItems->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    m_tiles = new DashTileModel(LstItems);
+    LstItems->setModel(m_tiles);
+    LstItems->setItemDelegate(new DashTileRnd(LstItems));
+    QScroller::grabGesture(LstItems->viewport(), QScroller::LeftMouseButtonGesture);
+    connect(LstItems, &QListView::clicked, this, [this](const QModelIndex &index) {
+        LstItems->setCurrentIndex(index);
+        Execute(index.data(DashTileModel::CodeRole).toInt());
+    });
+    work->addWidget(LstItems);
+
+    TbDash = new TabbedNavigator(this, content());
+    TbDash->setObjectName(QStringLiteral("TbDash"));
+    TbDash->setShown(false);  // until the first activation has read the customer
+    TbDash->setTabBarVisible(false);
+    work->addWidget(TbDash, 1);
+    root->addLayout(work, 1);
+
+    connect(Ext, &QPushButton::clicked, this, [this] {
+        if (Globals::StartV)
+            CloseVisit(QStringLiteral(""));
+        else
+            pushOnDashboard(QStringLiteral("CustomerView"));
+    });
+    connect(CmdStart, &QPushButton::clicked, this, [this] {
+        Globals::Startime = TimeText();
+        Globals::StartV = true;
+        pushOnDashboard(QStringLiteral("DailyReport"), {{QStringLiteral("Cod"), codeValue()}});
+    });
+    connect(CmdDaily, &QPushButton::clicked, this, [this] {
+        pushOnDashboard(QStringLiteral("DailyReport"), {{QStringLiteral("Cod"), codeValue()}});
+    });
+    connect(location, &QPushButton::clicked, this, [this] { selectTab(LocationTab); });
+}
+
+CustomerDashBoardView::~CustomerDashBoardView() = default;
+
+double CustomerDashBoardView::customerCode() const { return LblCustomerCode->text().toDouble(); }
+
+QString CustomerDashBoardView::customerName() const { return LblCustomer->text(); }
+
+QVariant CustomerDashBoardView::codeValue() const { return CustomerKey::param(customerCode()); }
+
+QVariantMap CustomerDashBoardView::nameAndCode() const {
+    return {{QStringLiteral("Nam"), customerName()}, {QStringLiteral("Cod"), codeValue()}};
+}
+
+QString CustomerDashBoardView::pictureOf(const QLabel *label) {
+    return label ? label->property("picture").toString() : QString();
+}
+
+void CustomerDashBoardView::creationComplete() {
+    LblCustomer->setText(dataValue(QStringLiteral("Nam")).toString());
+    // The code label stays a plain number: every tab and tile reads it back as one.
+    const QVariant cod = dataValue(QStringLiteral("Cod"));
+    bool isNumber = false;
+    const double code = cod.toDouble(&isNumber);
+    LblCustomerCode->setText(isNumber ? NumberText(code) : cod.toString());
+
+    m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
+    useroption();
+
+    const bool aging2 = ConfigTables::readSettings(*m_db).Aging2.value_or(0) == 1;
+    for (int i = 0; i < TabCount; ++i) {
+        QString name = QStringLiteral("DashBlankTab");
+        switch (i) {
+        case CardTab: name = QStringLiteral("CustomerCardView"); break;
+        case HistoryTab: name = QStringLiteral("CustomerHistoryMain"); break;
+        case LocationTab: name = QStringLiteral("LocationView"); break;
+        case ChequesTab: name = QStringLiteral("ChequeTrans"); break;
+        case EditTab: name = QStringLiteral("EditCustomersView"); break;
+        case NotesTab: name = QStringLiteral("CustomerNotesView"); break;
+        case AgingTab: name = aging2 ? QStringLiteral("AgingNew") : QStringLiteral("Agein"); break;
+        case CountArchiveTab: name = QStringLiteral("CountingArchive"); break;
+        default: break;
+        }
+        TbDash->addTab(name, QString::number(i));
+    }
+    TbDash->setSelectedIndex(CardTab);
+}
+
+void CustomerDashBoardView::useroption() {
+    QList<DashCust> tiles;
+    for (const DashTile &t : DashTiles::fromUserOptions(*m_db)) tiles << DashCust{t.picture, t.caption, t.action};
+    m_tiles->setTiles(tiles);
+}
+
+void CustomerDashBoardView::viewActivate() {
+    Vistype = 1;
+    CustomerDiscount = 0;
+    VisiTEnabled = false;
+    AlowUpdateName = false;
+    m_reason.clear();
+    m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
+
+    readCustomer();
+    readVisitMode();
+    readBalanceVisibility();
+    readDebtFlag();
+    readVisitButtons();
+    TbDash->setShown(true);
+}
+
+void CustomerDashBoardView::viewDeactivate() {
+    TbDash->setShown(false);
+    for (Callout *c : {m_visitType.data(), m_rename.data(), m_closeVisit.data()})
+        if (c) c->closeWith();
+}
+
+void CustomerDashBoardView::readCustomer() {
+    TxtTel->setText(QStringLiteral(""));
+    TXtBalance->setText(QStringLiteral("0.00"));
+    TxtX->setText(QStringLiteral("0"));
+    TxtY->setText(QStringLiteral("0"));
+    std::optional<QSqlRecord> row;
+    if (!firstRow(*m_db, QStringLiteral("SELECT * FROM Customers WHERE Code = :T1"),
+                  {{QStringLiteral(":T1"), codeValue()}}, &row) ||
+        !row)
+        return;
+    const auto number = [&row](const char *column, QLabel *label) {
+        const QVariant v = columnOf(*row, column);
+        if (v.isValid()) label->setText(NumberText(v.toDouble()));
+    };
+    CustomerDiscount = columnOf(*row, "Discount").toDouble();
+    LblCustomer->setText(columnOf(*row, "Name").toString());
+    TxtTel->setText(columnOf(*row, "ExternalCode").toString());
+    number("Balance", TXtBalance);
+    TxtEmail->setText(columnOf(*row, "Email").toString());
+    number("X", TxtX);
+    number("Y", TxtY);
+    setPicture(PicCash, columnOf(*row, "Cash").toInt() == 1 ? kAccept : kRemove);
+    setPicture(PicCheq, columnOf(*row, "Cheque").toInt() == 1 ? kAccept : kRemove);
+    AlowUpdateName = true;
+}
+
+void CustomerDashBoardView::readVisitMode() {
+    const ConfigTables::Settings s = ConfigTables::readSettings(*m_db);
+    if (s.status == ConfigTables::ReadStatus::Failed) return;
+    if (s.hasRow() && columnOf(s.record, "ManualVisit").toString() == QLatin1String("1"))
+        VisiTEnabled = true;
+    else
+        Globals::Startime = TimeText();  // without manual visits the visit starts here
+}
+
+void CustomerDashBoardView::readBalanceVisibility() {
+    const ConfigTables::SalesManGeneralSettings s = ConfigTables::readSalesManGeneralSettings(*m_db);
+    if (!s.hasRow()) return;
+    const bool show = columnOf(s.record, "CustomerBalance").toString() == QLatin1String("0");
+    TXtBalance->setVisible(show);
+    lblBalanc->setVisible(show);
+}
+
+void CustomerDashBoardView::readDebtFlag() {
+    // Rows in table order; the last row that sets a colour decides.
+    Sql::forEachRow(*m_db,
+                    QStringLiteral("SELECT Balance91, Balance6190 FROM Aging WHERE "
+                                   "CustomerCode = :T1"),
+                    {{QStringLiteral(":T1"), codeValue()}}, [this](const QSqlRecord &r) {
+                        if (r.value(0).toDouble() != 0)
+                            setPicture(CmdAging, kFlagRed);
+                        else if (r.value(1).toDouble() != 0)
+                            setPicture(CmdAging, kFlagYellow);
+                    });
+}
+
+void CustomerDashBoardView::readVisitButtons() {
+    CmdStart->hide();
+    std::optional<QSqlRecord> latest;
+    const bool ok = firstRow(*m_db,
+                             QStringLiteral("SELECT Sts FROM DailyReport WHERE "
+                                            "CAST(Customer AS REAL) = :T1 ORDER BY Serial DESC "
+                                            "LIMIT 1"),
+                             {{QStringLiteral(":T1"), customerCode()}}, &latest);
+    if (!ok || !latest) {
+        CmdDaily->hide();
+        CmdStart->setVisible(VisiTEnabled);
+        return;
+    }
+    const QVariant sts = columnOf(*latest, "Sts");
+    if (sts.isValid() && sts.toDouble() == 0) {
+        CmdDaily->hide();
+    } else if (sts.isValid() && sts.toDouble() == 1) {
+        CmdDaily->hide();
+        CmdStart->setVisible(VisiTEnabled);
+    } else {
+        CmdDaily->show();  // an unfinished report
+    }
+}
+
+bool CustomerDashBoardView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == LblCustomer && event->type() == QEvent::MouseButtonRelease) {
+        openRename();
+        return true;
+    }
+    return View::eventFilter(watched, event);
+}
+
+void CustomerDashBoardView::pushOnDashboard(const QString &name, const QVariantMap &data) {
+    if (Navigator *nav = navigator()) nav->pushView(name, data);
+}
+
+void CustomerDashBoardView::selectTab(int index) {
+    TbDash->setSelectedIndex(PassingTab);
+    TbDash->setSelectedIndex(index);
+}
+
+void CustomerDashBoardView::CallMain(const QVariantMap &data) {
+    pushOnDashboard(QStringLiteral("ListViewTab"), data);
+}
+
+void CustomerDashBoardView::CallMain(const QString &text) {
+    CallMain(QVariantMap{{QStringLiteral("Text"), text}});
+}
+
+void CustomerDashBoardView::Fire() {
+    if (Navigator *nav = Navigator::main()) nav->popToFirstView();
+}
+
+StartOutcome CustomerDashBoardView::InitOrder(double code, const QString &type) {
+    if (!m_db) m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
+    DocumentStartContext context;
+    context.customerCode = code;
+    context.customerName = customerName();
+    context.externalCode = TxtTel->text();
+    context.visitType = Vistype;
+    context.customerDiscount = CustomerDiscount;
+    return DocumentStart::InitOrder(*m_db, context, type);
+}
+
+void CustomerDashBoardView::startDocument(const QString &type, const QString &frame,
+                                          const QVariantMap &data) {
+    if (InitOrder(customerCode(), type) == StartOutcome::Started) pushOnDashboard(frame, data);
+}
+
+void CustomerDashBoardView::startOrder(int entryMode) {
+    const QString frame = entryMode == 4   ? QStringLiteral("TestGrid")
+                          : entryMode == 3 ? QStringLiteral("VanSaleTab")
+                                           : QStringLiteral("gridTab");
+    startDocument(typeLetter(DocumentType::Order), frame, nameAndCode());
+}
+
+void CustomerDashBoardView::Execute(int action) {
+    const QString name = customerName();
+    QVariantMap counting = nameAndCode();
+    switch (action) {
+    case DashAction::Order:
+        OrderI = 4;
+        openVisitTypeQuestion();
+        break;
+    case DashAction::OrderGrid:
+        OrderI = 2;
+        openVisitTypeQuestion();
+        break;
+    case DashAction::CashReceipt:
+    case DashAction::ChequeReceipt: {
+        const int kind = action == DashAction::CashReceipt ? 1 : 2;
+        Connection::CustomerCode = NumberText(customerCode());
+        Connection::CustomerName = name;
+        Connection::Paymentype = kind;
+        pushOnDashboard(QStringLiteral("PaymentTab"), {{QStringLiteral("value"), codeValue()},
+                                                       {QStringLiteral("Cod"), name},
+                                                       {QStringLiteral("Typ"), kind}});
+        break;
+    }
+    case DashAction::VisitClose:
+        openCloseVisit();
+        break;
+    case DashAction::Statement: {
+        Order::Ord = OrderClass();
+        const ConfigTables::DeviceInfo device = ConfigTables::readDeviceInfo(*m_db);
+        if (!device.hasRow()) break;
+        QVariantMap data = nameAndCode();
+        data.insert(QStringLiteral("ExternalCode"), TxtTel->text());
+        pushOnDashboard(device.OpStatement.value_or(0) == 1 ? QStringLiteral("StatementOfAccount")
+                                                            : QStringLiteral("StatemntOfAcVelqa"),
+                        data);
+        break;
+    }
+    case DashAction::Cheques:
+        selectTab(ChequesTab);
+        break;
+    case DashAction::Count:
+    case DashAction::CompetitorCount: {
+        const int opp = action == DashAction::Count ? 0 : 1;
+        Connection::OPP = opp;
+        counting.insert(QStringLiteral("OPP"), opp);
+        startDocument(typeLetter(DocumentType::Count), QStringLiteral("CountingTab"), counting);
+        break;
+    }
+    case DashAction::Return:
+        startDocument(typeLetter(DocumentType::Return), QStringLiteral("gridTab"), nameAndCode());
+        break;
+    case DashAction::BarcodeSale:
+        OrderI = 3;
+        startOrder(3);
+        break;
+    case DashAction::CustomerInfo:
+        TbDash->setSelectedIndex(CardTab);
+        break;
+    case DashAction::OrderArchive:
+        LblType->setText(typeLetter(DocumentType::Order));
+        selectTab(HistoryTab);
+        break;
+    case DashAction::CountArchive:
+        selectTab(CountArchiveTab);
+        break;
+    case DashAction::Photo:
+        pushOnDashboard(QStringLiteral("Attachment"), nameAndCode());
+        break;
+    case DashAction::Aging:
+        selectTab(AgingTab);
+        break;
+    case DashAction::SuggestedOrder:
+        startDocument(typeLetter(DocumentType::SuggestedOrder), QStringLiteral("ListViewTab"),
+                      nameAndCode());
+        break;
+    case DashAction::PromoPhotos:
+        pushOnDashboard(QStringLiteral("Gallery"), {{QStringLiteral("Cod"), codeValue()}});
+        break;
+    case DashAction::Tasks:
+        selectTab(NotesTab);
+        break;
+    case DashAction::Invoice:
+        startDocument(typeLetter(DocumentType::SalesInvoice), QStringLiteral("ListViewTab"),
+                      nameAndCode());
+        break;
+    case DashAction::ReceiptArchive:
+    case DashAction::CustomerTarget:
+        Globals::CustomerName = name;
+        Globals::CustomerCode = customerCode();
+        Globals::ExternalCode = TxtTel->text();
+        pushOnDashboard(action == DashAction::ReceiptArchive ? QStringLiteral("PaymentHistory")
+                                                             : QStringLiteral("CustomerTarget"));
+        break;
+    case DashAction::FamiliesCount:
+        if (DocumentStart::hasFamiliesCount(*m_db, customerCode())) {
+            if (Globals::mobileServices)
+                Globals::mobileServices->alert(QStringLiteral("تنبيه"),
+                                               QStringLiteral("لقد قمت بعمل تعداد لهذا الزبون"));
+            break;
+        }
+        Connection::ExtraPointCount = 0;
+        Connection::OPP = 1;
+        counting.insert(QStringLiteral("OPP"), 1);
+        startDocument(typeLetter(DocumentType::FamiliesCount),
+                      QStringLiteral("CountingTabCategories"), counting);
+        break;
+    default:  // the faces count among them: nothing
+        break;
+    }
+}
+
+void CustomerDashBoardView::openVisitTypeQuestion() {
+    if (m_visitType) return;
+    const PopupForm f = makePopup(LblCustomer, this, QStringLiteral("ClsVistType"),
+                                  QStringLiteral("نوع الزيارة"),
+                                  {{QStringLiteral("زيارة ميدانية"), QStringLiteral("VisitType1")},
+                                   {QStringLiteral("طلب هاتفي"), QStringLiteral("VisitType2")},
+                                   {QStringLiteral("إلغاء"), QStringLiteral("CmdCancelVisitType")}},
+                                  0);
+    Callout *callout = f.callout;
+    connect(f.buttons[0], &QPushButton::clicked, this, [this] { answerVisitType(1); });
+    connect(f.buttons[1], &QPushButton::clicked, this, [this] { answerVisitType(2); });
+    connect(f.buttons[2], &QPushButton::clicked, this, [this] {
+        Vistype = 0;
+        if (m_visitType) m_visitType->closeWith();
+    });
+    // Losing the focus closes the question; nothing starts.
+    connect(qApp, &QGuiApplication::applicationStateChanged, callout,
+            [callout](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive) callout->closeWith();
+            });
+    m_visitType = callout;
+    connect(callout, &Callout::closedWith, this, [this] { m_visitType = nullptr; });
+    callout->openAnchored();
+}
+
+void CustomerDashBoardView::answerVisitType(int visitType) {
+    Vistype = visitType;
+    if (m_visitType) m_visitType->closeWith(visitType);
+    startOrder(OrderI);
+}
+
+void CustomerDashBoardView::openRename() {
+    if (m_rename) return;
+    const PopupForm f = makePopup(LblCustomer, this, QStringLiteral("AlertMe"),
+                                  QStringLiteral("اسم الزبون"),
+                                  {{QStringLiteral("موافق"), QStringLiteral("CmdOkName")},
+                                   {QStringLiteral("مسح"), QStringLiteral("CmdOkName0")},
+                                   {QStringLiteral("إلغاء"), QStringLiteral("CmdCancelName")}},
+                                  460);
+    Callout *callout = f.callout;
+    auto *box = new QLineEdit(LblCustomer->text(), f.body);
+    box->setObjectName(QStringLiteral("TxtChangeName"));
+    f.fields->addWidget(box);
+    auto *ck = new QCheckBox(QStringLiteral("حفظ الاسم في بيانات الزبون"), f.body);
+    ck->setObjectName(QStringLiteral("ck"));
+    f.fields->addWidget(ck);
+    connect(f.buttons[0], &QPushButton::clicked, this, [this, box, ck] {
+        if (box->text().isEmpty()) return;
+        acceptRename(box->text(), ck->isChecked());
+    });
+    connect(f.buttons[1], &QPushButton::clicked, box, &QLineEdit::clear);
+    connect(f.buttons[2], &QPushButton::clicked, callout, [callout] { callout->closeWith(); });
+    m_rename = callout;
+    connect(callout, &Callout::closedWith, this, [this] { m_rename = nullptr; });
+    callout->openAnchored();
+    box->setFocus();
+    box->selectAll();
+}
+
+void CustomerDashBoardView::acceptRename(const QString &name, bool store) {
+    if (store && AlowUpdateName) {
+        // The code label is left as it is, so the tiles and tabs still find the customer.
+        QString error;
+        if (!Sql::exec(*m_db, QStringLiteral("UPDATE Customers SET Name = :T1 WHERE Code = :T2"),
+                       {{QStringLiteral(":T1"), name}, {QStringLiteral(":T2"), codeValue()}},
+                       &error)) {
+            if (Globals::mobileServices)
+                Globals::mobileServices->alert(QStringLiteral("خطأ"),
+                                               QStringLiteral("تعذر حفظ الاسم: ") + error);
+            return;
+        }
+    }
+    LblCustomer->setText(name);
+    Order::Ord.Hdr.CustName = name;
+    if (m_rename) m_rename->closeWith(name);
+    selectTab(CardTab);
+}
+
+void CustomerDashBoardView::openCloseVisit() {
+    if (m_closeVisit) return;
+    const PopupForm f = makePopup(Ext, this, QStringLiteral("ClsVisit"),
+                                  QStringLiteral("إغلاق الزيارة"),
+                                  {{QStringLiteral("إغلاق الزيارة"), QStringLiteral("CmdOkdddName")},
+                                   {QStringLiteral("إلغاء"), QStringLiteral("CmdCancelClose")}},
+                                  520);
+    Callout *callout = f.callout;
+    f.fields->addWidget(captionLabel(QStringLiteral("سبب الزيارة أو ملاحظاتها"), f.body));
+    auto *box = new QPlainTextEdit(m_reason, f.body);
+    box->setObjectName(QStringLiteral("TxtReasone"));
+    box->setMinimumHeight(120);
+    f.fields->addWidget(box);
+    connect(box, &QPlainTextEdit::textChanged, this, [this, box] { m_reason = box->toPlainText(); });
+    connect(f.buttons[0], &QPushButton::clicked, this, [this, box] {
+        const QString reason = box->toPlainText();
+        if (reason.isEmpty()) return;
+        if (m_closeVisit) m_closeVisit->closeWith(reason);
+        CloseVisit(reason);
+    });
+    connect(f.buttons[1], &QPushButton::clicked, callout, [callout] { callout->closeWith(); });
+    m_closeVisit = callout;
+    connect(callout, &Callout::closedWith, this, [this] { m_closeVisit = nullptr; });
+    callout->openAnchored();
+    box->setFocus();
+}
+
+bool CustomerDashBoardView::CloseVisit(const QString &remark) {
+    VisitCloseRequest request;
+    request.databasePath = Connection::Connection;
+    request.customerCode = customerCode();
+    request.customerName = customerName();
+    request.remark = remark;
+    request.startTime = Globals::Startime;
+    const VisitCloseResult result = VisitClose::run(request);
+    if (!result.ok) {
+        // The typed reason stays in its box; the error goes to the dialog only.
+        if (Globals::mobileServices)
+            Globals::mobileServices->alert(QStringLiteral("تعذر إغلاق الزيارة"), result.message());
+        return false;
+    }
+    Globals::StartV = false;
+    pushOnDashboard(QStringLiteral("CustomerView"));
+    return true;
+}
+
+VX_REGISTER_VIEW(CustomerDashBoardView, "CustomerDashBoardView")

@@ -1,0 +1,87 @@
+#include "customers/DashTileRnd.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+void DashTileModel::setTiles(const QList<DashCust> &tiles) {
+    beginResetModel();
+    m_tiles = tiles;
+    endResetModel();
+}
+
+int DashTileModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_tiles.size());
+}
+
+QVariant DashTileModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= m_tiles.size()) return {};
+    const DashCust &t = m_tiles.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return t.TXT;
+    case CodeRole:
+        return t.Code;
+    case PictureRole:
+        return t.IMG;
+    default:
+        return {};
+    }
+}
+
+namespace {
+QPixmap tilePicture(const QString &path, int side, qreal ratio) {
+    static QHash<QString, QPixmap> cache;
+    const QString key = path + QLatin1Char('@') + QString::number(side * ratio);
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd()) return *it;
+    QPixmap pm(QSize(side, side) * ratio);
+    pm.fill(Qt::transparent);
+    QSvgRenderer svg(path);
+    if (svg.isValid()) {
+        QPainter p(&pm);
+        svg.render(&p);
+    }
+    pm.setDevicePixelRatio(ratio);
+    cache.insert(key, pm);
+    return pm;
+}
+}  // namespace
+
+void DashTileRnd::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                        const QModelIndex &index) const {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF cell = QRectF(option.rect).adjusted(4, 4, -4, -4);
+    const bool selected = option.state & QStyle::State_Selected;
+    QPainterPath shape;
+    shape.addRoundedRect(cell, 12, 12);
+    painter->fillPath(shape, selected ? QColor(0xd6, 0xea, 0xf3) : QColor(Qt::white));
+    painter->setPen(QPen(selected ? QColor(0x0b, 0x5e, 0x7e) : QColor(0xc5, 0xd0, 0xda),
+                         selected ? 2.5 : 1));
+    painter->drawPath(shape);
+
+    const int side = 44;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap pm =
+        tilePicture(index.data(DashTileModel::PictureRole).toString(), side, ratio);
+    painter->drawPixmap(QPointF(cell.center().x() - side / 2.0, cell.top() + 6), pm);
+
+    QFont f = option.font;
+    f.setPointSizeF(9.5);
+    f.setBold(true);
+    painter->setFont(f);
+    painter->setPen(QColor(0x1d, 0x27, 0x33));
+    const QRectF text(cell.left() + 2, cell.top() + side + 8, cell.width() - 4,
+                      cell.bottom() - cell.top() - side - 8);
+    painter->drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+QSize DashTileRnd::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const {
+    return {CellWidth, CellHeight};
+}

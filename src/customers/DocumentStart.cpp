@@ -1,0 +1,70 @@
+#include "customers/DocumentStart.h"
+
+#include "core/Connection.h"
+#include "core/DocumentKinds.h"
+#include "core/Order.h"
+#include "core/Sql.h"
+#include "core/Text.h"
+#include "customers/Numbering.h"
+
+#include <QSqlRecord>
+#include <optional>
+
+namespace DocumentStart {
+
+StartOutcome InitOrder(const QSqlDatabase &db, const DocumentStartContext &context,
+                       const QString &type, const QDateTime &now) {
+    std::optional<QSqlRecord> customer;
+    const bool read = Sql::forEachRow(
+        db, QStringLiteral("SELECT PriceList, Ratting FROM Customers WHERE Code = :T1"),
+        {{QStringLiteral(":T1"), CustomerKey::param(context.customerCode)}},
+        [&customer](const QSqlRecord &row) {
+            if (!customer) customer = row;
+        });
+    if (!read) return StartOutcome::CustomerQueryFailed;
+
+    Order::Ord = OrderClass();
+    if (!customer) return StartOutcome::NoCustomer;
+
+    Connection::CustomerPL = customer->value(0).toString();
+    Connection::Ratting = customer->value(1).toInt();  // an empty value gives 0
+
+    const std::optional<qint64> number = type == typeLetter(DocumentType::Order)
+                                             ? OrderNumbering::next(db)
+                                             : TypeNumbering::next(db, type);
+    if (!number) return StartOutcome::NumberFailed;
+
+    Header &h = Order::Ord.Hdr;
+    h.Code = double(*number);
+    h.Type = type;
+    h.Customer = context.customerCode;
+    h.CustName = context.customerName;
+    h.ExternalCode = context.externalCode;
+    h.CustomerPL = Connection::CustomerPL;
+    h.Curr = 1;
+    h.Rate = 1;
+    h.VAT = 0;
+    h.WareHouse = 1;
+    h.Device = 1;
+    h.VisitType = context.visitType;
+    h.Remarks = QStringLiteral("");
+    h.Remarks2 = QStringLiteral("");
+    h.Status = int(DocumentStatus::EditingInMemory);
+    h.Dat = DisplayDate(now.date());
+    h.Tim = TimeText(now.time());
+    h.Discount = context.customerDiscount;
+    return StartOutcome::Started;
+}
+
+bool hasFamiliesCount(const QSqlDatabase &db, double customerCode) {
+    // Customer is a text column; compared as a number, "12" and "12.0" are one customer.
+    bool found = false;
+    const bool ok = Sql::forEachRow(
+        db, QStringLiteral("SELECT 1 FROM Header WHERE Type = 'A' AND "
+                       "CAST(Customer AS REAL) = :T1 LIMIT 1"),
+        {{QStringLiteral(":T1"), customerCode}},
+        [&found](const QSqlRecord &) { found = true; });
+    return found || !ok;
+}
+
+}  // namespace DocumentStart

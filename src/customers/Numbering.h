@@ -1,0 +1,27 @@
+#pragma once
+// Document numbers. Orders count up from the device's base in OrderSerial; every other type
+// counts from 1 within its type. Only saved headers count, so a document dropped unsaved
+// gives its number to the next one of its type.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace OrderNumbering {
+// The greatest order code above the base plus one, or the base plus one. When OrderSerial
+// holds no row (or a row without a value) the greatest order code plus one, so no stored
+// order number is handed out again. No value when the tables cannot be read.
+std::optional<qint64> next(const QSqlDatabase &db, QString *error = nullptr);
+}  // namespace OrderNumbering
+
+namespace TypeNumbering {
+// The greatest code of the type plus one, 1 for the first of its type.
+std::optional<qint64> next(const QSqlDatabase &db, const QString &type, QString *error = nullptr);
+}  // namespace TypeNumbering
+
+namespace CustomerKey {
+// A customer code as a bound value: integral codes bind as integers, so that they also
+// match the text column Header.Customer ("12", never "12.0").
+QVariant param(double code);
+}  // namespace CustomerKey

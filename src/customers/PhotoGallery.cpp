@@ -1,0 +1,78 @@
+#include "customers/PhotoGallery.h"
+
+#include "core/Connection.h"
+#include "customers/PhotoStore.h"
+#include "platform/ActionBar.h"
+#include "platform/Navigator.h"
+#include "platform/ViewRegistry.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+VX_REGISTER_VIEW(Gallery, "Gallery")
+
+GalleryTile::GalleryTile(const WsItem &item, QWidget *parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("GalleryTile"));
+    setFixedSize(TileWidth, TileHeight);
+    setFrameShape(QFrame::StyledPanel);
+    setAttribute(Qt::WA_TransparentForMouseEvents);  // taps select the list row beneath
+    auto *image = new QLabel(this);
+    image->setObjectName(QStringLiteral("TheImg"));
+    image->setAlignment(Qt::AlignCenter);
+    QPixmap picture;
+    if (picture.loadFromData(item.Img))
+        image->setPixmap(picture.scaled(TileWidth - 16, TileHeight - 110, Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation));
+    const auto label = [this](const char *name, const QString &text) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(image, 1);
+    layout->addWidget(label("TxtName", item.Name));
+    layout->addWidget(label("TxtSerial", QString::number(item.Serial)));
+    layout->addWidget(label("TxtCode0", item.Remarks));
+    layout->addWidget(label("TxtCode1", item.Dat));
+}
+
+Gallery::Gallery(QWidget *parent) : View(parent), m_list(new QListWidget(content())) {
+    setLayoutDirection(Qt::RightToLeft);
+    setTitle(QStringLiteral("صور الترويج"));
+    QPushButton *back = actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"));
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (navigator()) navigator()->popView();
+    });
+    QPushButton *remove = actionBar()->addActionButton(QStringLiteral("حذف"), QStringLiteral("CmdBack0"));
+    connect(remove, &QPushButton::clicked, this, &Gallery::CmdBack0_clickHandler);
+
+    m_list->setObjectName(QStringLiteral("Lstm"));
+    m_list->setViewMode(QListView::IconMode);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setMovement(QListView::Static);
+    m_list->setSpacing(8);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto *layout = new QVBoxLayout(content());
+    layout->addWidget(m_list);
+}
+
+void Gallery::fill() {
+    m_list->clear();
+    m_items = PhotoStore::galleryItems(Connection::sqlConnection, dataValue(QStringLiteral("Cod")));
+    for (const WsItem &item : std::as_const(m_items)) {
+        auto *row = new QListWidgetItem(m_list);
+        row->setSizeHint(QSize(GalleryTile::TileWidth, GalleryTile::TileHeight));
+        m_list->setItemWidget(row, new GalleryTile(item));
+    }
+}
+
+void Gallery::CmdBack0_clickHandler() {
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    if (selected.isEmpty()) return;
+    const int row = m_list->row(selected.first());
+    if (row < 0 || row >= m_items.size()) return;
+    if (PhotoStore::remove(Connection::sqlConnection, m_items[row].Serial)) fill();
+}

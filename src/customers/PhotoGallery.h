@@ -1,0 +1,39 @@
+#pragma once
+// The gallery of one customer's photos, as tiles; the representative can delete one.
+// Pushed with {Cod}; refilled on every activation.
+
+#include "core/records/WsItem.h"
+#include "platform/View.h"
+
+#include <QFrame>
+#include <QList>
+
+class QLabel;
+class QListWidget;
+
+class GalleryTile : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int TileWidth = 435;
+    static constexpr int TileHeight = 339;
+    explicit GalleryTile(const WsItem &item, QWidget *parent = nullptr);
+};
+
+class Gallery : public View {
+    Q_OBJECT
+public:
+    explicit Gallery(QWidget *parent = nullptr);
+
+    QListWidget *list() const { return m_list; }
+    const QList<WsItem> &items() const { return m_items; }
+
+    void fill();
+    void CmdBack0_clickHandler();
+
+protected:
+    void viewActivate() override { fill(); }
+
+private:
+    QListWidget *m_list;
+    QList<WsItem> m_items;
+};
