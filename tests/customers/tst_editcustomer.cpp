@@ -187,6 +187,28 @@ private slots:
         }
     }
 
+    // Inside the real dashboard, opened by name as the customer list opens it.
+    void onTheDashboard() {
+        BuiltDb f;
+        seed(f);
+        Navigator main;
+        Navigator::setMain(&main);
+        View *dash = main.pushView(QStringLiteral("CustomerDashBoardView"), {{"Nam", "Salem"}, {"Cod", 7}});
+        QVERIFY(dash);
+        auto *tabs = dash->findChild<TabbedNavigator *>(QStringLiteral("TbDash"));
+        QVERIFY(tabs);
+        tabs->setSelectedIndex(7);
+        auto *page = qobject_cast<EditCustomersView *>(tabs->navigatorAt(7)->activeView());
+        QVERIFY(page);
+        QCOMPARE(page->TxtName->text(), QStringLiteral("Salem"));
+        page->TxtCode->setText(QStringLiteral("21"));
+        page->save();
+        QCOMPARE(tabs->selectedIndex(), 0);
+        QCOMPARE(dash->findChild<QLabel *>(QStringLiteral("LblCustomerCode"))->text(), QStringLiteral("21"));
+        QCOMPARE(f.scalar("SELECT Name FROM Customers WHERE Code = 21").toString(), QStringLiteral("Salem"));
+        Navigator::setMain(nullptr);
+    }
+
     void deleteKeepsRouteAndDocuments() {
         BuiltDb f;
         seed(f);
