@@ -77,7 +77,7 @@ public:
     void CallMain(const QVariantMap &data);
     void CallMain(const QString &text);  // pushed as {Text: text}
     // Back to the home menu.
-    void Fire();
+    Q_INVOKABLE void Fire();
 
     // Starts a document of `type` for the dashboard's customer (see DocumentStart).
     StartOutcome InitOrder(double customerCode, const QString &type);
