@@ -68,16 +68,25 @@ CustomerEditResult save(const QSqlDatabase &db, const QVariant &oldCode, const C
                          {QStringLiteral(":T6"), oldCode}},
                         &error);
     if (ok && result.codeChanged) {
-        // Header.Customer is a TEXT column whose codes may have been written as "7" or "7.0".
+        // Everything keyed on the code follows it; the upload lists of photos and visit
+        // reports join Customers, so rows left under the old code would never be sent.
+        // The text columns may hold the code as "7" or "7.0"; other texts are not codes.
         const Sql::Params move{{QStringLiteral(":T1"), result.newCode},
                                {QStringLiteral(":T2"), oldCode.toDouble()}};
-        ok = Sql::exec(db,
-                       QStringLiteral("UPDATE Header SET Customer = :T1 "
-                                      "WHERE CAST(Customer AS REAL) = :T2 AND trim(Customer) <> ''"),
-                       move, &error) &&
-             Sql::exec(db,
-                       QStringLiteral("UPDATE SalesManCustomers SET Customer = :T1 WHERE Customer = :T2"),
-                       move, &error);
+        static const char *const kTextKeys[][2] = {
+            {"Header", "Customer"}, {"DailyReport", "Customer"}, {"CustomerImages", "CustomerCode"}};
+        for (const auto &key : kTextKeys) {
+            if (!ok) break;
+            const QString column = QLatin1String(key[1]);
+            ok = Sql::exec(db,
+                           QStringLiteral("UPDATE %1 SET %2 = :T1 WHERE CAST(%2 AS REAL) = :T2 "
+                                          "AND trim(%2) <> '' AND trim(%2) NOT GLOB '*[^0-9.-]*'")
+                               .arg(QLatin1String(key[0]), column),
+                           move, &error);
+        }
+        ok = ok && Sql::exec(db,
+                             QStringLiteral("UPDATE SalesManCustomers SET Customer = :T1 WHERE Customer = :T2"),
+                             move, &error);
     }
     if (!ok || !t.commit()) {
         result.error = kFailed + error;

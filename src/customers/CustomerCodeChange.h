@@ -1,7 +1,7 @@
 #pragma once
 // The edit page's data work: the customer as stored, and the save that may give the
-// customer another code. A code change moves the Customers row, the customer's documents
-// and route rows together, or changes nothing.
+// customer another code. A code change moves the Customers row and the rows keyed on the
+// code (documents, route rows, photos, visit reports) together, or changes nothing.
 
 #include <QSqlDatabase>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
+#include "customers/Numbering.h"
 
 #include <cmath>
 
@@ -56,10 +57,6 @@ QString refusal(const QSqlDatabase &db, const QString &text, std::optional<qint6
     return {};
 }
 
-QVariant codeValue(double code) {
-    if (std::isfinite(code) && code == std::floor(code) && std::abs(code) < 9e15)
-        return QVariant(qlonglong(code));
-    return QVariant(code);
-}
+QVariant codeValue(double code) { return CustomerKey::param(code); }
 
 }  // namespace CustomerNumbering

@@ -41,17 +41,22 @@ void EditCustomersView::creationComplete() {
         return e;
     };
     TxtName = box("TxtName", QStringLiteral("الاسم"), true);
+    // The name has a second clear key, on the far side of its box.
+    auto *clearName = new QPushButton(QStringLiteral("مسح"), content());
+    clearName->setObjectName(QStringLiteral("ClearTxtName2"));
+    connect(clearName, &QPushButton::clicked, TxtName, &QLineEdit::clear);
+    grid->addWidget(clearName, row - 1, 3);
     TxtTelephone = box("TxtTelephone", QStringLiteral("الهاتف"), true);
     TxtAddress0 = box("TxtAddress0", QStringLiteral("العنوان"), true);
     TxtCode = box("TxtCode", QStringLiteral("الرمز"), false);
     Lst2 = new QListWidget(content());
     Lst2->setObjectName(QStringLiteral("Lst2"));
     grid->addWidget(new QLabel(QStringLiteral("المستودع"), content()), row, 0);
-    grid->addWidget(Lst2, row++, 1, 1, 2);
+    grid->addWidget(Lst2, row++, 1, 1, 3);
     LblError = new QLabel(content());
     LblError->setObjectName(QStringLiteral("LblError"));
     LblError->setWordWrap(true);
-    grid->addWidget(LblError, row++, 0, 1, 3);
+    grid->addWidget(LblError, row++, 0, 1, 4);
     CmdSave = new QPushButton(QStringLiteral("حفظ"), content());
     CmdSave->setObjectName(QStringLiteral("CmdSave"));
     auto *saveLabel = new QPushButton(QStringLiteral("حفظ التعديلات"), content());

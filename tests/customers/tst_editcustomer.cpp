@@ -48,7 +48,11 @@ void seed(BuiltDb &f) {
     f.exec("INSERT INTO Customers (Code, Name, Telephone, Address, WareHouse, Sts) VALUES "
            "(7, 'Salem', '0791', 'Zarqa', 2, 0), (9, 'Other', '', '', 1, 0)");
     f.exec("INSERT INTO Header (Code, Type, Customer, Status) VALUES "
-           "(1, 'O', '7', 0), (2, 'S', '7', 1), (3, 'P', '7.0', 2), (4, 'O', '9', 0), (5, 'O', '17', 0)");
+           "(1, 'O', '7', 0), (2, 'S', '7', 1), (3, 'P', '7.0', 2), (4, 'O', '9', 0), (5, 'O', '17', 0), "
+           "(6, 'O', '7x', 0)");
+    // A waiting photo and a final visit report: their upload lists join Customers.
+    f.exec("INSERT INTO CustomerImages (CustomerCode, Serial, Psts) VALUES ('7', 1, 0), ('9', 2, 0)");
+    f.exec("INSERT INTO DailyReport (Serial, Customer, Sts) VALUES (1, '7', 0), (2, '9', 0)");
     f.exec("INSERT INTO SalesManCustomers (SalesMan, Customer, Sat) VALUES (3, 7, 1), (3, 9, 0)");
 }
 
@@ -58,6 +62,10 @@ QString owners(BuiltDb &f) {
         out << r.value(0).toString() + ":" + r.value(1).toString();
     for (const QSqlRecord &r : f.rows("SELECT Customer FROM SalesManCustomers ORDER BY rowid"))
         out << "route:" + r.value(0).toString();
+    for (const QSqlRecord &r : f.rows("SELECT CustomerCode FROM CustomerImages ORDER BY Serial"))
+        out << "photo:" + r.value(0).toString();
+    for (const QSqlRecord &r : f.rows("SELECT Customer FROM DailyReport ORDER BY Serial"))
+        out << "report:" + r.value(0).toString();
     for (const QSqlRecord &r : f.rows("SELECT Code, Name FROM Customers ORDER BY Code"))
         out << "customer:" + r.value(0).toString() + ":" + r.value(1).toString();
     return out.join(u' ');
@@ -85,9 +93,11 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("after");  // empty: nothing changed
         QTest::newRow("moves all three") << "12" << QString()
-            << "1:12 2:12 3:12 4:9 5:17 route:12 route:9 customer:9:Other customer:12:Salem B";
+            << "1:12 2:12 3:12 4:9 5:17 6:7x route:12 route:9 photo:12 photo:9 report:12 report:9 "
+               "customer:9:Other customer:12:Salem B";
         QTest::newRow("same code keeps it") << "7" << QString()
-            << "1:7 2:7 3:7.0 4:9 5:17 route:7 route:9 customer:7:Salem B customer:9:Other";
+            << "1:7 2:7 3:7.0 4:9 5:17 6:7x route:7 route:9 photo:7 photo:9 report:7 report:9 "
+               "customer:7:Salem B customer:9:Other";
         QTest::newRow("a code in use") << "9" << QStringLiteral("رمز الزبون 9 مستخدم لزبون آخر") << QString();
         QTest::newRow("not a number") << "1x" << QStringLiteral("رمز الزبون يجب أن يكون رقماً صحيحاً") << QString();
     }
@@ -160,6 +170,29 @@ private slots:
         QCOMPARE(host.code->text(), QStringLiteral("15"));
         QCOMPARE(f.scalar("SELECT WareHouse FROM Customers WHERE Code = 15").toInt(), 1);
         QCOMPARE(f.scalar("SELECT count(*) FROM Header WHERE Customer = '15'").toInt(), 3);
+        QCOMPARE(f.scalar("SELECT Customer FROM DailyReport WHERE Serial = 1").toString(), QStringLiteral("15"));
+    }
+
+    void clearKeys_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("emptied");
+        QTest::newRow("name") << "ClearTxtName" << "TxtName";
+        QTest::newRow("name, second key") << "ClearTxtName2" << "TxtName";
+        QTest::newRow("telephone") << "ClearTxtTelephone" << "TxtTelephone";
+        QTest::newRow("address") << "ClearTxtAddress0" << "TxtAddress0";
+    }
+    void clearKeys() {
+        QFETCH(QString, key);
+        QFETCH(QString, emptied);
+        BuiltDb f;
+        seed(f);
+        Host host("7");
+        EditCustomersView *page = host.page();
+        auto *clear = page->findChild<QPushButton *>(key);
+        QVERIFY(clear);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        for (QLineEdit *box : {page->TxtName, page->TxtTelephone, page->TxtAddress0})
+            QCOMPARE(box->text().isEmpty(), box->objectName() == emptied);
     }
 
     void missingWarehouseKeepsTheStoredOne_data() {
@@ -216,7 +249,8 @@ private slots:
         EditCustomersView *page = host.page();
         QTest::mouseClick(page->cmddelete, Qt::LeftButton);
         QCOMPARE(host.fired, 1);
-        QCOMPARE(owners(f), QStringLiteral("1:7 2:7 3:7.0 4:9 5:17 route:7 route:9 customer:9:Other"));
+        QCOMPARE(owners(f), QStringLiteral("1:7 2:7 3:7.0 4:9 5:17 6:7x route:7 route:9 photo:7 photo:9 "
+                                       "report:7 report:9 customer:9:Other"));
     }
 };
 
