@@ -567,8 +567,10 @@ void CustomerDashBoardView::Execute(int action) {
         pushOnDashboard(action == DashAction::ReceiptArchive ? QStringLiteral("PaymentHistory")
                                                              : QStringLiteral("CustomerTarget"));
         break;
-    case DashAction::FamiliesCount:
-        if (DocumentStart::hasFamiliesCount(*m_db, customerCode())) {
+    case DashAction::FamiliesCount: {
+        const std::optional<bool> counted = DocumentStart::hasFamiliesCount(*m_db, customerCode());
+        if (!counted) break;  // unreadable: start nothing, and claim no earlier count
+        if (*counted) {
             if (Globals::mobileServices)
                 Globals::mobileServices->alert(QStringLiteral("تنبيه"),
                                                QStringLiteral("لقد قمت بعمل تعداد لهذا الزبون"));
@@ -580,6 +582,7 @@ void CustomerDashBoardView::Execute(int action) {
         startDocument(typeLetter(DocumentType::FamiliesCount),
                       QStringLiteral("CountingTabCategories"), counting);
         break;
+    }
     default:  // the faces count among them: nothing
         break;
     }

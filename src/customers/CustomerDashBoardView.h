@@ -73,9 +73,10 @@ public:
     void Execute(int action);
     // Selects index 5 and then `index`, so that the target tab activates anew.
     void selectTab(int index);
-    // Opens the list entry frame with the navigation data of an entry frame.
-    void CallMain(const QVariantMap &data);
-    void CallMain(const QString &text);  // pushed as {Text: text}
+    // Opens the list entry frame with the navigation data of an entry frame. Tabs reach
+    // this and Fire by name through their host, as they do not know the dashboard's class.
+    Q_INVOKABLE void CallMain(const QVariantMap &data);
+    Q_INVOKABLE void CallMain(const QString &text);  // pushed as {Text: text}
     // Back to the home menu.
     Q_INVOKABLE void Fire();
 

@@ -56,7 +56,7 @@ StartOutcome InitOrder(const QSqlDatabase &db, const DocumentStartContext &conte
     return StartOutcome::Started;
 }
 
-bool hasFamiliesCount(const QSqlDatabase &db, double customerCode) {
+std::optional<bool> hasFamiliesCount(const QSqlDatabase &db, double customerCode) {
     // Customer is a text column; compared as a number, "12" and "12.0" are one customer.
     bool found = false;
     const bool ok = Sql::forEachRow(
@@ -64,7 +64,8 @@ bool hasFamiliesCount(const QSqlDatabase &db, double customerCode) {
                        "CAST(Customer AS REAL) = :T1 LIMIT 1"),
         {{QStringLiteral(":T1"), customerCode}},
         [&found](const QSqlRecord &) { found = true; });
-    return found || !ok;
+    if (!ok) return std::nullopt;
+    return found;
 }
 
 }  // namespace DocumentStart

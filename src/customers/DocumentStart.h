@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 // What the dashboard knows of its customer when a document starts.
 struct DocumentStartContext {
@@ -30,8 +31,8 @@ namespace DocumentStart {
 StartOutcome InitOrder(const QSqlDatabase &db, const DocumentStartContext &context,
                        const QString &type, const QDateTime &now = QDateTime::currentDateTime());
 
-// Whether the customer has a families count (A) on the device, sent or not. A failed
-// query counts as yes, so that a second count is never started by mistake.
-bool hasFamiliesCount(const QSqlDatabase &db, double customerCode);
+// Whether the customer has a families count (A) on the device, sent or not. No value when
+// the query fails: then no count may start, but none is known to exist either.
+std::optional<bool> hasFamiliesCount(const QSqlDatabase &db, double customerCode);
 
 }  // namespace DocumentStart

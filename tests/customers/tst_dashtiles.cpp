@@ -302,11 +302,12 @@ private slots:
     }
 
     void familiesCountIsRefusedOncePerCustomer_data() {
-        QTest::addColumn<int>("storedFor");  // customer of a stored A header, 0 none
+        QTest::addColumn<int>("storedFor");  // customer of a stored A header, 0 none, -1 unreadable
         QTest::addColumn<bool>("refused");
         QTest::newRow("this customer, unsent") << int(Code) << true;
         QTest::newRow("another customer") << 13 << false;
         QTest::newRow("none") << 0 << false;
+        QTest::newRow("documents unreadable: nothing starts, no refusal") << -1 << false;
     }
 
     void familiesCountIsRefusedOncePerCustomer() {
@@ -314,11 +315,18 @@ private slots:
         QFETCH(bool, refused);
         DashboardHarness h;
         QVERIFY(h.db.addCustomer(Code, Name));
-        if (storedFor) QVERIFY(h.db.addHeader(5, "A", storedFor));
+        if (storedFor > 0) QVERIFY(h.db.addHeader(5, "A", storedFor));
+        if (storedFor < 0) QVERIFY(h.db.run("ALTER TABLE Header RENAME TO HeaderGone"));
         h.open(Code, Name);
         Connection::ExtraPointCount = 9;
         h.dash->Execute(DashAction::FamiliesCount);
         const auto dialogs = MobileServices::shownDialogs();
+        if (storedFor < 0) {
+            QVERIFY(dialogs.isEmpty());
+            QCOMPARE(h.top(), QString("CustomerDashBoardView"));
+            QCOMPARE(Connection::ExtraPointCount, 9);
+            return;
+        }
         if (refused) {
             QCOMPARE(dialogs.size(), 1);
             QCOMPARE(dialogs.first().title, QString("تنبيه"));
@@ -463,13 +471,20 @@ private slots:
         QCOMPARE(Sql::scalar(h.db.db(), "SELECT Name FROM Customers WHERE Code = 12").toString(), Name);
     }
 
-    void callMainAndFire() {
+    // The tabs know their host only as a view: they call CallMain and Fire by name.
+    void callMainAndFireByName() {
         DashboardHarness h;
         h.open(Code, Name);
-        h.dash->CallMain(QVariantMap{{"Nam", Name}, {"Cod", Code}, {"ShowMainTab", 0}});
+        View *host = h.dash;
+        const QVariantMap data{{"Nam", Name}, {"Cod", Code}, {"ShowMainTab", 0}};
+        QVERIFY(QMetaObject::invokeMethod(host, "CallMain", Q_ARG(QVariantMap, data)));
         QCOMPARE(h.top(), QString("ListViewTab"));
-        QCOMPARE(h.topData().value("ShowMainTab"), QVariant(0));
-        h.dash->Fire();
+        QCOMPARE(h.topData(), data);
+        h.nav.popView();
+        QVERIFY(QMetaObject::invokeMethod(host, "CallMain", Q_ARG(QString, QString("edit"))));
+        QCOMPARE(h.top(), QString("ListViewTab"));
+        QCOMPARE(h.topData().value("Text"), QVariant(QString("edit")));
+        QVERIFY(QMetaObject::invokeMethod(host, "Fire"));
         QCOMPARE(h.nav.length(), 1);
         QCOMPARE(h.top(), QString("Home"));
     }

@@ -1,4 +1,7 @@
 #include "CustomerFixture.h"
+#include "core/Connection.h"
+#include "core/Order.h"
+#include "customers/DocumentStart.h"
 #include "customers/Numbering.h"
 
 #include <QtTest>
@@ -73,6 +76,85 @@ private slots:
         QCOMPARE(db.count("SELECT count(*) FROM Header WHERE Code = :T1 AND Type = :T2",
                           {{":T1", *got}, {":T2", type}}),
                  0);
+    }
+
+    // The header of a started document, all from one reading of the clock.
+    void startedHeader() {
+        CustomerFixture db;
+        QVERIFY(db.setOrderBase(700000));
+        QVERIFY(db.addHeader(700004, "O"));
+        QVERIFY(db.addCustomer(12, "x", {{"PriceList", 4}, {"Ratting", 3}}));
+        DocumentStartContext c;
+        c.customerCode = 12;
+        c.customerName = "اسم مكتوب";
+        c.externalCode = "AC-77";
+        c.visitType = 2;
+        c.customerDiscount = 2.5;
+        const QDateTime now(QDate(2026, 3, 4), QTime(9, 5, 7));
+        QCOMPARE(DocumentStart::InitOrder(db.db(), c, "O", now), StartOutcome::Started);
+        const Header &h = Order::Ord.Hdr;
+        QCOMPARE(h.Code, 700005.0);
+        QCOMPARE(h.Type, QString("O"));
+        QCOMPARE(h.Customer, 12.0);
+        QCOMPARE(h.CustName, c.customerName);
+        QCOMPARE(h.ExternalCode, QString("AC-77"));
+        QCOMPARE(h.CustomerPL, QString("4"));
+        QCOMPARE(h.Curr, 1);
+        QCOMPARE(h.Rate, 1.0);
+        QCOMPARE(h.VAT, 0.0);
+        QCOMPARE(h.WareHouse, 1);
+        QCOMPARE(h.Device, 1);
+        QCOMPARE(h.VisitType, 2);
+        QVERIFY(!h.Remarks.isNull() && h.Remarks.isEmpty());
+        QVERIFY(!h.Remarks2.isNull() && h.Remarks2.isEmpty());
+        QCOMPARE(h.Status, 500);
+        QCOMPARE(h.Dat, QString("04/03/2026"));
+        QCOMPARE(h.Tim, QString("9:05:07"));
+        QCOMPARE(h.Discount, 2.5);
+        QVERIFY(qIsNaN(h.Warehouse2));  // the rest keeps a new header's values
+        QCOMPARE(Connection::CustomerPL, QString("4"));
+        QCOMPARE(Connection::Ratting, 3);
+    }
+
+    void startWithoutPriceListOrRating() {
+        CustomerFixture db;
+        QVERIFY(db.addCustomer(12, "x", {{"PriceList", QString("")}, {"Ratting", QVariant()}}));
+        Connection::Ratting = 9;
+        QCOMPARE(DocumentStart::InitOrder(db.db(), DocumentStartContext{12, "x", "", 1, 0}, "S"),
+                 StartOutcome::Started);
+        QVERIFY(Connection::CustomerPL.isEmpty());
+        QVERIFY(Order::Ord.Hdr.CustomerPL.isEmpty());
+        QCOMPARE(Connection::Ratting, 0);
+        QCOMPARE(Order::Ord.Hdr.Code, 1.0);
+    }
+
+    // No customer row or no number: the current document is left empty; an unreadable
+    // customer table leaves it as it was.
+    void startFailures_data() {
+        QTest::addColumn<QString>("breakage");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("no customer row") << "DELETE FROM Customers" << "S"
+                                         << int(StartOutcome::NoCustomer) << true;
+        QTest::newRow("no OrderSerial table") << "DROP TABLE IF EXISTS OrderSerial" << "O"
+                                              << int(StartOutcome::NumberFailed) << true;
+        QTest::newRow("customers unreadable") << "DROP TABLE Customers" << "S"
+                                              << int(StartOutcome::CustomerQueryFailed) << false;
+    }
+    void startFailures() {
+        QFETCH(QString, breakage);
+        QFETCH(QString, type);
+        QFETCH(int, outcome);
+        QFETCH(bool, emptied);
+        CustomerFixture db;
+        QVERIFY(db.addCustomer(12, "x"));
+        QVERIFY(db.run(breakage));
+        Order::Ord = OrderClass();
+        Order::Ord.Hdr.Type = "Z";
+        QCOMPARE(int(DocumentStart::InitOrder(db.db(), DocumentStartContext{12, "x", "", 1, 0}, type)),
+                 outcome);
+        QCOMPARE(Order::Ord.Hdr.Type.isNull(), emptied);
     }
 
     void nullBaseCountsAsMissing() {
