@@ -187,7 +187,7 @@ private slots:
         QVERIFY(file.exec("INSERT INTO Settings (Lang) VALUES (0)"));
         QVERIFY(file.exec("INSERT INTO SalesManGeneralSettings (SalesMan) VALUES (7)"));
         QVERIFY(file.exec("INSERT INTO DeviceInfo (ID) VALUES (7)"));
-        QVERIFY(file.exec("INSERT INTO CustomerImages (CustomerCode) VALUES ('1')"));
+        QVERIFY(file.exec("INSERT INTO CustomerImages (CustomerCode) VALUES ('1'), ('2')"));
         QVERIFY(file.exec("INSERT INTO Categories (Code) VALUES (1)"));
         QVERIFY(file.exec("INSERT INTO Header (Code, Type) VALUES (1, 'O')"));
         QVERIFY(file.exec("INSERT INTO Item (ItemCode) VALUES (1)"));
@@ -201,8 +201,8 @@ private slots:
             {"SELECT AllowBonos || AllowDiscount || SalesManType || ifnull(InvoiceFrm, 'N') "
              "FROM SalesManGeneralSettings", "101N"},
             {"SELECT DownloadType || OpStatement || OPCounting FROM DeviceInfo", "200"},
-            {"SELECT Psts || ifnull(Serial, 'N') || ifnull(Remarks, 'N') FROM CustomerImages",
-             "1NN"},
+            {"SELECT group_concat(Psts || ifnull(Serial, 'N') || ifnull(Remarks, 'N'), ',') "
+             "FROM (SELECT * FROM CustomerImages ORDER BY rowid)", "11N,12N"},
             {"SELECT Serial FROM Categories", "0"},
             {"SELECT (NewCurrency = 1) || (NewRate = 1) || '[' || IdNumber || ']' FROM Header",
              "11[]"},
@@ -291,11 +291,24 @@ private slots:
         QCOMPARE(BuildDB::pictureFileName(code, description), expected);
     }
 
+    void overlongPictureNameIsCut_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("Arabic letters") << 1 << QString(300, QChar(0x0635));
+        // Cutting code units one by one would end this name on half a character.
+        QTest::newRow("characters beyond 16 bits")
+            << 1234 << QString::fromUtf8("\xF0\x9F\x8D\x8E").repeated(70);
+    }
     void overlongPictureNameIsCut() {
-        const QString name = BuildDB::pictureFileName(1, QString(300, QChar(0x0635)));
-        QVERIFY(!name.isEmpty());
+        QFETCH(int, code);
+        QFETCH(QString, description);
+        const QString name = BuildDB::pictureFileName(code, description);
+        const QString prefix = QString::number(code);
+        QVERIFY(name.startsWith(prefix));
         QVERIFY(name.toUtf8().size() <= 255);
-        QVERIFY(name.startsWith('1'));
+        QVERIFY(name.size() > prefix.size());
+        QVERIFY(description.startsWith(name.mid(prefix.size())));
+        QCOMPARE(QString::fromUtf8(name.toUtf8()), name);  // cut between whole characters
     }
 
     void picturesAreExportedOnceInsideTheDirectory() {

@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("zero") << "0" << true << qint64(0);
         QTest::newRow("number") << "5" << true << qint64(5);
         QTest::newRow("real") << "2.0" << true << qint64(2);
+        QTest::newRow("beyond 64 bits") << "1e300" << false << qint64(0);
+        QTest::newRow("beyond 64 bits, negative") << "-9.3e18" << false << qint64(0);
     }
     void nullAndNonNumbersReadAsNoValue() {
         QFETCH(QString, stored);

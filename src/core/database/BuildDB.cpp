@@ -272,7 +272,10 @@ QList<BuildDB::Step> makeSteps() {
                                "Mnth INTEGER)")}};
     steps << S{22, {addColumn("CustomerImages", "Psts INTEGER"),
                     setAll("CustomerImages", "Psts = 1")}};
-    steps << S{23, {addColumn("CustomerImages", "Serial INTEGER")}};
+    // Photos stored before the column get distinct serials in stored order, so that the
+    // gallery, which finds a photo by its serial, can still tell them apart.
+    steps << S{23, {addColumn("CustomerImages", "Serial INTEGER"),
+                    setAll("CustomerImages", "Serial = rowid")}};
     steps << S{24,
                {QStringLiteral("CREATE TABLE ComplexOfferHeader (Code TEXT, Name TEXT, "
                                "Type INTEGER, Sts INTEGER)"),
@@ -524,7 +527,10 @@ QString BuildDB::pictureFileName(const QVariant &itemCode, const QVariant &descr
     // A name of dots alone would stand for the directory itself or its parent.
     if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size()) return {};
     // File systems allow 255 bytes for a name.
-    while (name.toUtf8().size() > 255) name.chop(1);
+    while (name.toUtf8().size() > 255) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);  // no half character
+    }
     if (name.isEmpty() || reservedFileName(name)) return {};
     return name;
 }

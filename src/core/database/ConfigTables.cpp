@@ -39,22 +39,24 @@ T readLast(const QSqlDatabase &db, const char *table, Fill fill) {
     return out;
 }
 
+// A real taken as a whole number; none when it lies outside the 64-bit range.
+Int wholeNumber(double d) {
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (!std::isfinite(d) || d >= limit || d < -limit) return std::nullopt;
+    return qint64(d);
+}
+
 }  // namespace
 
 Int intField(const QSqlRecord &r, const char *column) {
     const auto v = present(r, column);
     if (!v) return std::nullopt;
-    if (v->typeId() == QMetaType::Double) {
-        const double d = v->toDouble();
-        if (!std::isfinite(d)) return std::nullopt;
-        return qint64(d);
-    }
+    if (v->typeId() == QMetaType::Double) return wholeNumber(v->toDouble());
     bool ok = false;
     const qint64 n = v->toString().trimmed().toLongLong(&ok);
     if (ok) return n;
     const double d = v->toString().trimmed().toDouble(&ok);
-    if (ok && std::isfinite(d)) return qint64(d);
-    return std::nullopt;
+    return ok ? wholeNumber(d) : std::nullopt;
 }
 
 Real realField(const QSqlRecord &r, const char *column) {
