@@ -80,8 +80,11 @@ std::optional<HomeMenu::Target> HomeMenu::target(Tile tile, const QSqlDatabase &
     case Tile::MonthlyPlan: return Target{QStringLiteral("MonthlyPlan"), {}};
     case Tile::Aging: {
         if (!allowAging) return std::nullopt;
-        // No row, or a table that cannot be read, leaves the older aging.
-        const bool newAging = ConfigTables::readSettings(db).Aging2.value_or(0) == 1;
+        // Only 1 itself chooses the newer aging (not 1.5, which a whole-number read would
+        // cut to 1); no row, or a table that cannot be read, leaves the older aging.
+        const ConfigTables::Settings settings = ConfigTables::readSettings(db);
+        const bool newAging =
+            settings.hasRow() && ConfigTables::realField(settings.record, "Aging2") == 1.0;
         return Target{newAging ? QStringLiteral("NewALLAging") : QStringLiteral("AllAging"), {}};
     }
     }

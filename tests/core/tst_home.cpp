@@ -141,6 +141,9 @@ private slots:
         QTest::newRow("Aging2 0") << QStringList{"INSERT INTO DeviceInfo (ID) VALUES (1)",
                                                  "INSERT INTO Settings (Aging2) VALUES (0)"}
                                   << "AllAging";
+        QTest::newRow("Aging2 1.5") << QStringList{"INSERT INTO DeviceInfo (ID) VALUES (1)",
+                                                   "INSERT INTO Settings (Aging2) VALUES (1.5)"}
+                                    << "AllAging";
         QTest::newRow("no Settings row")
             << QStringList{"INSERT INTO DeviceInfo (ID) VALUES (1)"} << "AllAging";
         // Without a device record the option is never read: the tile stays shut.

@@ -190,6 +190,19 @@ private slots:
         QVERIFY(!Connection::StaticLoged);  // the screen sets it, not the check
     }
 
+    // OpenLogin is tried before MaintenanceLogin: the same pair in both clears nothing.
+    void openLoginComesBeforeMaintenance() {
+        DbStorageFile file;
+        BuildDB::run();
+        seedBalances(file);
+        LoginSettings s = settings();
+        s.maintenanceLogin = s.openLogin;
+        const auto result = LoginCheck(s).press("open", "open-pw");
+        QCOMPARE(result.rule, Rule::OpenLogin);
+        QCOMPARE(result.outcome, Outcome::Success);
+        QVERIFY(balancesUntouched());
+    }
+
     void failedMaintenanceLeavesTheDataAsItWas() {
         DbStorageFile file;
         BuildDB::run();

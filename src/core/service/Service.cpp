@@ -5,6 +5,7 @@
 #include "core/service/SoapMessage.h"
 #include "platform/WebRequests.h"
 
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -64,7 +65,11 @@ Service::Service(QObject *parent) : QObject(parent), m_wsdlUrl(getWSDLURL()) {
     loadDescription();
 }
 
-Service::~Service() = default;
+Service::~Service() {
+    // Calls that never ended must not leave the wait cursor behind.
+    if (qGuiApp)
+        for (; m_busyCursors > 0; --m_busyCursors) QGuiApplication::restoreOverrideCursor();
+}
 
 std::optional<ServiceFault> Service::lastFault(const QString &operation) const {
     auto it = m_lastFault.constFind(operation);
@@ -119,6 +124,11 @@ void Service::call(const QString &operation, const QVariantList &arguments, Resu
         return;
     }
     m_pending.insert(operation);
+    if (m_showBusyCursor && qGuiApp) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        c.busyCursor = true;
+        ++m_busyCursors;
+    }
     if (m_description || m_descriptionError)
         send(std::move(c));
     else
@@ -180,14 +190,22 @@ void Service::replyFinished(QNetworkReply *reply, const Call &call) {
 }
 
 // The handler comes last: it may well destroy this client.
-void Service::succeed(const Call &call, const QVariant &value) {
+void Service::finish(const Call &call) {
     m_pending.remove(call.operation);
+    if (call.busyCursor && m_busyCursors > 0 && qGuiApp) {
+        QGuiApplication::restoreOverrideCursor();
+        --m_busyCursors;
+    }
+}
+
+void Service::succeed(const Call &call, const QVariant &value) {
+    finish(call);
     m_lastResult.insert(call.operation, value);
     if (call.onResult) call.onResult(value);
 }
 
 void Service::fail(const Call &call, ServiceFault fault) {
-    m_pending.remove(call.operation);
+    finish(call);
     m_lastFault.insert(call.operation, fault);
     if (call.onFault) call.onFault(fault.message);
 }

@@ -65,6 +65,10 @@ public:
     void call(const QString &operation, const QVariantList &arguments, ResultHandler onResult,
               FaultHandler onFault = {});
 
+    // Off by default. While on, the wait cursor shows from each call until its handler runs.
+    void setShowBusyCursor(bool show) { m_showBusyCursor = show; }
+    bool showBusyCursor() const { return m_showBusyCursor; }
+
     bool isPending(const QString &operation) const { return m_pending.contains(operation); }
     // The last result of an operation on this client (invalid before the first one) and
     // its last fault (none before the first).
@@ -103,6 +107,7 @@ private:
         QVariantList arguments;
         ResultHandler onResult;
         FaultHandler onFault;
+        bool busyCursor = false;  // this call set the wait cursor
     };
 
     void callText(const QString &operation, const QVariantList &arguments, TextHandler onResult,
@@ -114,6 +119,7 @@ private:
     void succeed(const Call &call, const QVariant &value);
     void fail(const Call &call, ServiceFault fault);
     void failLater(const Call &call, ServiceFault fault);
+    void finish(const Call &call);
 
     QString m_wsdlUrl;
     QNetworkAccessManager *m_network = nullptr;
@@ -124,4 +130,6 @@ private:
     QSet<QString> m_pending;
     QHash<QString, QVariant> m_lastResult;
     QHash<QString, ServiceFault> m_lastFault;
+    bool m_showBusyCursor = false;
+    int m_busyCursors = 0;  // wait cursors set by calls still pending
 };
