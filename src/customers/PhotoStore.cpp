@@ -50,7 +50,7 @@ SaveResult save(const QSqlDatabase &db, const Photo &photo) {
     Sql::Transaction transaction(db);
     if (!transaction.ok()) {
         result.error = db.lastError().text();
-        if (result.error.trimmed().isEmpty()) result.error = QStringLiteral("database not open");
+        if (result.error.trimmed().isEmpty()) result.error = QStringLiteral("قاعدة البيانات غير مفتوحة");
         return result;
     }
     QString error;
