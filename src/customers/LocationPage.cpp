@@ -9,6 +9,7 @@
 #include "platform/Navigator.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/ViewRegistry.h"
+#include "platform/WebRequests.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -195,7 +196,9 @@ void GPSImageView::show(const QString &source) {
     const QUrl url(source);
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) {
         if (!m_network) m_network = new QNetworkAccessManager(this);
-        QNetworkReply *reply = m_network->get(QNetworkRequest(url));
+        QNetworkRequest request(url);
+        request.setTransferTimeout(WebRequests::idleTimeoutMs());
+        QNetworkReply *reply = m_network->get(request);
         connect(reply, &QNetworkReply::finished, this, [this, reply, source] {
             reply->deleteLater();
             QPixmap pixmap;

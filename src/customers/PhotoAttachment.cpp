@@ -138,7 +138,7 @@ void Attachment::CmdSave_clickHandler() {
     if (photo.png.isEmpty())
         result.error = QStringLiteral("تعذر تصوير المعاينة");
     else if (!m_db)
-        result.error = QStringLiteral("database not open");
+        result.error = QStringLiteral("قاعدة البيانات غير مفتوحة");
     else
         result = PhotoStore::save(m_db->db(), photo);
     if (!result.saved) {

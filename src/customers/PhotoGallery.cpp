@@ -61,7 +61,8 @@ Gallery::Gallery(QWidget *parent) : View(parent), m_list(new QListWidget(content
 
 void Gallery::fill() {
     m_list->clear();
-    m_items = PhotoStore::galleryItems(Connection::sqlConnection, dataValue(QStringLiteral("Cod")));
+    m_items = PhotoStore::galleryItems(Connection::sqlConnection, dataValue(QStringLiteral("Cod")),
+                                       nullptr, &m_numbered);
     for (const WsItem &item : std::as_const(m_items)) {
         auto *row = new QListWidgetItem(m_list);
         row->setSizeHint(QSize(GalleryTile::TileWidth, GalleryTile::TileHeight));
@@ -74,5 +75,8 @@ void Gallery::CmdBack0_clickHandler() {
     if (selected.isEmpty()) return;
     const int row = m_list->row(selected.first());
     if (row < 0 || row >= m_items.size()) return;
+    // A photo without a serial cannot be told apart by it: deleting "Serial 0" would take
+    // another photo's row.
+    if (!m_numbered.value(row)) return;
     if (PhotoStore::remove(Connection::sqlConnection, m_items[row].Serial)) fill();
 }

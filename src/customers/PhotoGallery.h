@@ -36,4 +36,5 @@ protected:
 private:
     QListWidget *m_list;
     QList<WsItem> m_items;
+    QList<bool> m_numbered;  // per item: whether its Serial identifies its row
 };

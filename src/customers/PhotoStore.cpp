@@ -50,7 +50,7 @@ SaveResult save(const QSqlDatabase &db, const Photo &photo) {
     Sql::Transaction transaction(db);
     if (!transaction.ok()) {
         result.error = db.lastError().text();
-        if (result.error.trimmed().isEmpty()) result.error = QStringLiteral("database not open");
+        if (result.error.trimmed().isEmpty()) result.error = QStringLiteral("قاعدة البيانات غير مفتوحة");
         return result;
     }
     QString error;
@@ -79,8 +79,10 @@ SaveResult save(const QSqlDatabase &db, const Photo &photo) {
     return result;
 }
 
-QList<WsItem> galleryItems(const QSqlDatabase &db, const QVariant &customer, QString *error) {
+QList<WsItem> galleryItems(const QSqlDatabase &db, const QVariant &customer, QString *error,
+                           QList<bool> *numbered) {
     QList<WsItem> out;
+    if (numbered) numbered->clear();
     Sql::forEachRow(
         db,
         QStringLiteral("SELECT CustomerImages.Img, CameraTypes.Name, CustomerImages.Remarks, "
@@ -88,7 +90,8 @@ QList<WsItem> galleryItems(const QSqlDatabase &db, const QVariant &customer, QSt
                        "INNER JOIN CameraTypes ON CameraTypes.Code = CustomerImages.Sts "
                        "WHERE CustomerImages.CustomerCode = :T1 ORDER BY CustomerImages.Serial"),
         {{QStringLiteral(":T1"), customerCodeText(customer)}},
-        [&out](const QSqlRecord &r) {
+        [&out, numbered](const QSqlRecord &r) {
+            if (numbered) numbered->append(!r.value(4).isNull());
             WsItem item;
             item.Img = QByteArray::fromBase64(r.value(0).toByteArray());
             item.Name = r.value(1).toString();

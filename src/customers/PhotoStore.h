@@ -52,9 +52,11 @@ std::optional<int> nextSerial(const QSqlDatabase &db, QString *error = nullptr);
 // the row form one transaction.
 SaveResult save(const QSqlDatabase &db, const Photo &photo);
 
-// The customer's photos that have a known type, in the order they were stored.
+// The customer's photos that have a known type, in the order they were stored. Photos kept
+// from before serials were recorded have none (their Serial field reads 0); `numbered`, when
+// given, tells for each item whether its Serial identifies a row.
 QList<WsItem> galleryItems(const QSqlDatabase &db, const QVariant &customer,
-                           QString *error = nullptr);
+                           QString *error = nullptr, QList<bool> *numbered = nullptr);
 
 // Deletes the photo with this serial, uploaded or not.
 bool remove(const QSqlDatabase &db, int serial, QString *error = nullptr);

@@ -1,6 +1,7 @@
 #include "platform/Geocoder.h"
 
 #include "platform/MapSettings.h"
+#include "platform/WebRequests.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,18 +36,26 @@ HttpGeocoder::HttpGeocoder(const MapSettings &settings, QObject *parent)
       m_network(new QNetworkAccessManager(this)) {}
 
 void HttpGeocoder::geocode(const QString &text) {
-    if (m_pending) m_pending->abort();
+    if (m_pending) {
+        // A newer question replaces the pending one, whose answer nobody wants any more.
+        QNetworkReply *superseded = m_pending;
+        m_pending = nullptr;
+        superseded->disconnect(this);
+        superseded->abort();
+        superseded->deleteLater();
+    }
     MapSettings s;
     s.geocodeUrl = m_template;
     s.key = m_key;
     QNetworkRequest request(QUrl(s.geocodeAddress(text)));
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Vendrolix"));
+    request.setTransferTimeout(WebRequests::idleTimeoutMs());
     QNetworkReply *reply = m_network->get(request);
     m_pending = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         if (m_pending == reply) m_pending = nullptr;
-        if (reply->error() == QNetworkReply::OperationCanceledError) return;
+        // Anything but a clean reply, the idle time-out included, is a failed question.
         if (reply->error() != QNetworkReply::NoError) {
             emit failed(reply->errorString());
             return;

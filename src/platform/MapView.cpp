@@ -1,5 +1,7 @@
 #include "platform/MapView.h"
 
+#include "platform/WebRequests.h"
+
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -109,6 +111,7 @@ void MapView::fetchTile(int zoom, int x, int y) {
     m_requested.append(address);
     QNetworkRequest request{QUrl(address)};
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Vendrolix"));
+    request.setTransferTimeout(WebRequests::idleTimeoutMs());
     QNetworkReply *reply = m_network->get(request);
     connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
         reply->deleteLater();

@@ -142,6 +142,23 @@ private slots:
         QCOMPARE(serials(g), QList<int>({2, 6, 7}));
     }
 
+    // Photos kept from before serials were recorded have none; a newer photo may carry 0.
+    void photoWithoutSerialTakesNoOtherRowWithIt() {
+        QVERIFY(m_db->exec("INSERT INTO CustomerImages (CustomerCode, Img, Sts, Remarks, Psts, Serial) "
+                           "VALUES ('7', '', 1, 'old', 1, NULL), ('7', '', 1, 'zero', 0, 0)"));
+        Gallery *g = open(7);
+        QCOMPARE(serials(g), QList<int>({0, 0, 1, 2, 6}));
+        QCOMPARE(g->items().first().Remarks, QStringLiteral("old"));
+        remove(g, 0);
+        QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT count(*) FROM CustomerImages").toInt(), 8);
+        QCOMPARE(g->items().size(), 5);
+        remove(g, 1);  // the photo numbered 0 is its own row
+        QCOMPARE(Sql::scalar(Connection::sqlConnection,
+                             "SELECT count(*) FROM CustomerImages WHERE Remarks = 'zero'").toInt(), 0);
+        QCOMPARE(Sql::scalar(Connection::sqlConnection,
+                             "SELECT count(*) FROM CustomerImages WHERE Remarks = 'old'").toInt(), 1);
+    }
+
     void failedDeleteLeavesTheList() {
         Gallery *g = open(7);
         QVERIFY(m_db->exec("CREATE TRIGGER Keep BEFORE DELETE ON CustomerImages BEGIN "

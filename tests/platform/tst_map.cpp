@@ -9,6 +9,7 @@
 #include "platform/Navigator.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/ViewRegistry.h"
+#include "platform/WebRequests.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSettings>
+#include <QTcpServer>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
@@ -267,6 +269,37 @@ private slots:
         QVERIFY(!ok);
         QVERIFY(HttpGeocoder::parseAnswer("[]", &ok).isEmpty());
         QVERIFY(ok);
+    }
+
+    // A service that takes the connection and never answers: the process-wide idle time-out
+    // ends the wait, as for every other web request, and a newer question replaces an older.
+    void silentServiceEndsAtTheIdleTimeout() {
+        QTcpServer silent;
+        QList<QTcpSocket *> held;
+        connect(&silent, &QTcpServer::newConnection, this, [&] { held << silent.nextPendingConnection(); });
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString base = QString("http://127.0.0.1:%1").arg(silent.serverPort());
+        writeMapSettings(base + "/{z}/{x}/{y}.png?key={key}", base + "/search?q={query}&key={key}", Key);
+        WebRequests::setIdleTimeoutMs(300);
+        const auto restore = qScopeGuard([] { WebRequests::setIdleTimeoutMs(0); });
+
+        std::unique_ptr<Geocoder> geocoder(Geocoder::create(MapSettings::load(), nullptr));
+        QVERIFY(geocoder);
+        QSignalSpy answered(geocoder.get(), &Geocoder::answered);
+        QSignalSpy failed(geocoder.get(), &Geocoder::failed);
+        geocoder->geocode("1,2");
+        geocoder->geocode("3,4");
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+        QTest::qWait(400);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(answered.isEmpty());
+
+        MapView map(MapSettings::load(), {0, 0}, 3);
+        QSignalSpy loaded(&map, &MapView::tileLoaded);
+        map.resize(200, 150);
+        map.show();
+        QTRY_VERIFY(!map.requestedTiles().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), int(map.requestedTiles().size()), 5000);
     }
 
     // ---- the location page
