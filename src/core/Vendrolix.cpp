@@ -19,6 +19,21 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+namespace {
+Vendrolix::ServicesFactory &servicesFactory() {
+    static Vendrolix::ServicesFactory factory = [](QObject *parent) {
+        return new MobileServices(parent);
+    };
+    return factory;
+}
+}  // namespace
+
+void Vendrolix::setMobileServicesFactory(ServicesFactory factory) {
+    servicesFactory() = factory ? std::move(factory) : [](QObject *parent) {
+        return new MobileServices(parent);
+    };
+}
+
 double Vendrolix::prepareDensity(int &argc, char **argv) {
     CustomRuntimeDPIProvider::Inputs in;
     in.storedDensity = CustomRuntimeDPIProvider::storedDensity(Storage::databasePath());
@@ -83,11 +98,13 @@ void Vendrolix::start() {
 
 void Vendrolix::completeStartup() {
     // Each step stands on its own: without mobile services the database must still open.
+    MobileServices *services = nullptr;
     try {
-        Globals::mobileServices = new MobileServices(this);
+        services = servicesFactory()(this);
     } catch (...) {
-        Globals::mobileServices = nullptr;
+        services = nullptr;
     }
+    Globals::mobileServices = services;
     Connection::Connection = Storage::databasePath();
     Sql::openShared();
     Stage::setOrientation(Stage::Orientation::Landscape);

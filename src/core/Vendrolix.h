@@ -3,7 +3,9 @@
 // shown in landscape, full screen, after the splash screen.
 
 #include <QWidget>
+#include <functional>
 
+class MobileServices;
 class Navigator;
 class QSplashScreen;
 
@@ -23,6 +25,10 @@ public:
     void start();
     // The start-up block: mobile services, database path, shared connection, landscape.
     void completeStartup();
+
+    // How the mobile-services handle is made; tests stand in a failing one.
+    using ServicesFactory = std::function<MobileServices *(QObject *parent)>;
+    static void setMobileServicesFactory(ServicesFactory factory);
 
     Navigator *mainNavigator() const { return m_navigator; }
     // NewHome once it is part of the build; the placeholder until then.

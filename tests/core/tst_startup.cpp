@@ -1,6 +1,7 @@
 #include "core/Connection.h"
 #include "core/Fonts.h"
 #include "core/Globals.h"
+#include "core/Sql.h"
 #include "core/Vendrolix.h"
 #include "platform/Navigator.h"
 #include "platform/Stage.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QtTest>
+#include <stdexcept>
 
 class TstStartup : public QObject {
     Q_OBJECT
@@ -27,6 +29,21 @@ private slots:
         QVERIFY(QFile::exists(Storage::databasePath()));
         QVERIFY(Connection::sqlConnection.tables().isEmpty());  // the schema waits for the login
         QCOMPARE(Stage::orientationRequests(), requests + 1);
+        QCOMPARE(Stage::orientation(), Stage::Orientation::Landscape);
+    }
+
+    void databaseOpensWithoutMobileServices() {
+        Connection::Connection.clear();
+        Sql::closeConnection(Connection::sqlConnection);
+        Vendrolix::setMobileServicesFactory([](QObject *) -> MobileServices * {
+            throw std::runtime_error("no extension");
+        });
+        Vendrolix app;
+        app.completeStartup();
+        Vendrolix::setMobileServicesFactory({});
+        QVERIFY(Globals::mobileServices == nullptr);
+        QCOMPARE(Connection::Connection, Storage::databasePath());
+        QVERIFY(Connection::sqlConnection.isOpen());
         QCOMPARE(Stage::orientation(), Stage::Orientation::Landscape);
     }
 
