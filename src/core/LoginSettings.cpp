@@ -1,8 +1,9 @@
 #include "core/LoginSettings.h"
 
+#include "platform/Storage.h"
+
 #include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace {
 // An unquoted value with commas reads back as a list (hash texts hold commas): join it again.
@@ -18,10 +19,7 @@ LoginSettings::Pair pair(const QSettings &s, const QString &group) {
 }
 }  // namespace
 
-QString LoginSettings::filePath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("Vendrolix/Vendrolix.conf"));
-}
+QString LoginSettings::filePath() { return Storage::settingsFile(); }
 
 LoginSettings LoginSettings::load() { return load(filePath()); }
 

@@ -1,5 +1,6 @@
 #include "customers/CustomerDashBoardView.h"
 
+#include "core/records/Stored.h"
 #include "core/Connection.h"
 #include "core/DocumentKinds.h"
 #include "core/Globals.h"
@@ -274,7 +275,7 @@ double CustomerDashBoardView::customerCode() const { return LblCustomerCode->tex
 
 QString CustomerDashBoardView::customerName() const { return LblCustomer->text(); }
 
-QVariant CustomerDashBoardView::codeValue() const { return CustomerKey::param(customerCode()); }
+QVariant CustomerDashBoardView::codeValue() const { return Stored::number(customerCode()); }
 
 QVariantMap CustomerDashBoardView::nameAndCode() const {
     return {{QStringLiteral("Nam"), customerName()}, {QStringLiteral("Cod"), codeValue()}};

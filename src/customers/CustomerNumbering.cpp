@@ -1,5 +1,6 @@
 #include "customers/CustomerNumbering.h"
 
+#include "core/records/Stored.h"
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
 #include "customers/Numbering.h"
@@ -57,6 +58,6 @@ QString refusal(const QSqlDatabase &db, const QString &text, std::optional<qint6
     return {};
 }
 
-QVariant codeValue(double code) { return CustomerKey::param(code); }
+QVariant codeValue(double code) { return Stored::number(code); }
 
 }  // namespace CustomerNumbering

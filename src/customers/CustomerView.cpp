@@ -5,6 +5,7 @@
 #include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Text.h"
+#include "core/records/Stored.h"
 #include "customers/RouteDay.h"
 #include "platform/ActionBar.h"
 #include "platform/ArabicKeyboard.h"
@@ -340,9 +341,7 @@ void CustomerView::openRow(int row) {
     if (row < 0 || row >= rows().size()) return;
     const CustomerRow r = rows().at(row);
     const double number = r.Code.toDouble();
-    const QVariant code = number == std::floor(number) && std::abs(number) < 9e15
-                              ? QVariant(qlonglong(number))
-                              : QVariant(number);
+    const QVariant code = Stored::number(number);
     Connection::CustomerCode = NumberText(number);
     Connection::CustomerName = r.Name;
     Navigator *nav = navigator() ? navigator() : Navigator::main();

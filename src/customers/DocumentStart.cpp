@@ -1,5 +1,6 @@
 #include "customers/DocumentStart.h"
 
+#include "core/records/Stored.h"
 #include "core/Connection.h"
 #include "core/DocumentKinds.h"
 #include "core/Order.h"
@@ -17,7 +18,7 @@ StartOutcome InitOrder(const QSqlDatabase &db, const DocumentStartContext &conte
     std::optional<QSqlRecord> customer;
     const bool read = Sql::forEachRow(
         db, QStringLiteral("SELECT PriceList, Ratting FROM Customers WHERE Code = :T1"),
-        {{QStringLiteral(":T1"), CustomerKey::param(context.customerCode)}},
+        {{QStringLiteral(":T1"), Stored::number(context.customerCode)}},
         [&customer](const QSqlRecord &row) {
             if (!customer) customer = row;
         });

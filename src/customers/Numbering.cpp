@@ -76,12 +76,3 @@ std::optional<qint64> next(const QSqlDatabase &db, const QString &type, QString 
 
 }  // namespace TypeNumbering
 
-namespace CustomerKey {
-
-QVariant param(double code) {
-    if (std::isfinite(code) && code == std::floor(code) && std::fabs(code) < 9.0e15)
-        return QVariant(qint64(code));
-    return QVariant(code);
-}
-
-}  // namespace CustomerKey

@@ -19,9 +19,3 @@ namespace TypeNumbering {
 // The greatest code of the type plus one, 1 for the first of its type.
 std::optional<qint64> next(const QSqlDatabase &db, const QString &type, QString *error = nullptr);
 }  // namespace TypeNumbering
-
-namespace CustomerKey {
-// A customer code as a bound value: integral codes bind as integers, so that they also
-// match the text column Header.Customer ("12", never "12.0").
-QVariant param(double code);
-}  // namespace CustomerKey

@@ -1,5 +1,6 @@
 #include "customers/VisitClose.h"
 
+#include "core/records/Stored.h"
 #include "core/Connection.h"
 #include "core/DocumentKinds.h"
 #include "core/Order.h"
@@ -18,7 +19,7 @@ QVariantList rowValues(const VisitCloseRequest &request, qint64 number) {
     return {
         number,                                     // Code
         typeLetter(DocumentType::Visit),            // Type
-        CustomerKey::param(request.customerCode),  // Customer
+        Stored::number(request.customerCode),  // Customer
         DateText(request.now.date()),               // Dat
         request.remark.isNull() ? QStringLiteral("") : request.remark,  // Remarks
         closeTime,                                  // Tim

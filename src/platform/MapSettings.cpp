@@ -1,9 +1,10 @@
 #include "platform/MapSettings.h"
 
+#include "platform/Storage.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -47,10 +48,7 @@ QString MapSettings::geocodeAddress(const QString &query) const {
     return out;
 }
 
-QString MapSettings::filePath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("Vendrolix/Vendrolix.conf"));
-}
+QString MapSettings::filePath() { return Storage::settingsFile(); }
 
 MapSettings MapSettings::load() { return load(filePath()); }
 

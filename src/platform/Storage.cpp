@@ -19,6 +19,11 @@ QString Storage::documentsDirectory() {
     return ensured(privateDirectory() + QStringLiteral("/Documents"));
 }
 
+QString Storage::settingsFile() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Vendrolix/Vendrolix.conf"));
+}
+
 QString Storage::databasePath() {
     return QDir(privateDirectory()).filePath(QStringLiteral("Vendrolix.db"));
 }

@@ -8,4 +8,6 @@ namespace Storage {
 QString privateDirectory();    // created when missing
 QString documentsDirectory();  // created when missing
 QString databasePath();        // Vendrolix.db in the private directory
+// The per-user settings file ($XDG_CONFIG_HOME/Vendrolix/Vendrolix.conf).
+QString settingsFile();
 }  // namespace Storage

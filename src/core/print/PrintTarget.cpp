@@ -1,7 +1,7 @@
 #include "core/print/PrintTarget.h"
 
 #include "core/Connection.h"
-#include "core/Sql.h"
+#include "core/database/ConfigTables.h"
 
 QString PrintTarget::document(const QString &printerAddress) {
     return printerAddress + QStringLiteral("##00##00");
@@ -12,8 +12,5 @@ QString PrintTarget::receipt(const QString &printerAddress, const QString &recei
 }
 
 QString PrintTarget::companyPrinter() {
-    if (!Connection::sqlConnection.isOpen()) return {};
-    const auto row = Sql::lastRow(Connection::sqlConnection, QStringLiteral("Company"));
-    if (!row || row->indexOf(QStringLiteral("Printer")) < 0) return {};
-    return row->value(QStringLiteral("Printer")).toString().trimmed();
+    return ConfigTables::readCompany(Connection::sqlConnection).Printer.value_or(QString()).trimmed();
 }

@@ -1,7 +1,7 @@
 #include "core/service/Service.h"
 
 #include "core/Connection.h"
-#include "core/Sql.h"
+#include "core/database/ConfigTables.h"
 #include "core/service/SoapMessage.h"
 #include "platform/WebRequests.h"
 
@@ -52,12 +52,9 @@ QString Service::defaultWSDLURL() {
 }
 
 QString Service::getWSDLURL() {
-    const QString fallback = defaultWSDLURL();
-    if (!Connection::sqlConnection.isOpen()) return fallback;
-    const auto row = Sql::lastRow(Connection::sqlConnection, QStringLiteral("DeviceInfo"));
-    if (!row || row->indexOf(QStringLiteral("WSDl")) < 0) return fallback;
-    const QString value = row->value(QStringLiteral("WSDl")).toString().trimmed();
-    return value.isEmpty() ? fallback : value;
+    const QString value =
+        ConfigTables::readDeviceInfo(Connection::sqlConnection).WSDl.value_or(QString()).trimmed();
+    return value.isEmpty() ? defaultWSDLURL() : value;
 }
 
 Service::Service(QObject *parent) : QObject(parent), m_wsdlUrl(getWSDLURL()) {
