@@ -55,7 +55,7 @@ private slots:
         DbStorageFile file;
         const BuildDB::Report report = BuildDB::run();
         QVERIFY(report.opened);
-        QCOMPARE(report.steps.size(), 75);
+        QCOMPARE(report.steps.size(), BuildDB::lastStep);
         for (const auto &s : report.steps)
             QVERIFY2(s.outcome == BuildDB::Outcome::Done,
                      qPrintable(QStringLiteral("step %1: %2").arg(s.number).arg(s.error)));
@@ -64,8 +64,17 @@ private slots:
         QCOMPARE(DbSchemaFixture::expectedLayout().size(), 82);
         compareLayouts(actual, DbSchemaFixture::expectedLayout());
         QVERIFY(!actual.contains("OrderSerial"));
-        QCOMPARE(value("SELECT count(*) FROM sqlite_master WHERE type IN ('index', 'view', "
-                       "'trigger') AND name NOT LIKE 'sqlite_autoindex_%'").toInt(), 0);
+        QCOMPARE(value("SELECT count(*) FROM sqlite_master WHERE type IN ('view', 'trigger')")
+                     .toInt(), 0);
+        // Only the lookup indexes of the last steps, each named after its table and columns.
+        QCOMPARE(value("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master "
+                       "WHERE type = 'index' AND name NOT LIKE 'sqlite_autoindex_%' "
+                       "ORDER BY name)").toString(),
+                 QStringLiteral("ix_Customers_Code ix_Header_Customer_Type ix_Header_Dat "
+                                "ix_Header_Type_Dat ix_Item_ItemCode "
+                                "ix_PriceListTransaction_PriceList_Item "
+                                "ix_StockTransactions_Code_Type ix_StockTransactions_ItemCode "
+                                "ix_TblTransactions_Code_Type"));
 
         for (auto it = actual.cbegin(); it != actual.cend(); ++it)
             if (it.key() != "UserOption") QCOMPARE(rowCount(it.key()), 0);
@@ -89,7 +98,8 @@ private slots:
         const QString before = DbSchemaFixture::schemaText(file.db());
 
         const BuildDB::Report again = BuildDB::run();
-        QCOMPARE(again.count(BuildDB::Outcome::Skipped), 75);
+        QCOMPARE(again.count(BuildDB::Outcome::Skipped), BuildDB::lastLayoutStep);
+        QCOMPARE(again.count(BuildDB::Outcome::Done), BuildDB::lastStep - BuildDB::lastLayoutStep);
         QCOMPARE(DbSchemaFixture::schemaText(file.db()), before);
         QCOMPARE(rowCount("UserOption"), 20);
         QCOMPARE(value("SELECT Code FROM OrderSerial").toInt(), 700000);
@@ -267,7 +277,8 @@ private slots:
         const BuildDB::Report second = BuildDB::run();
         QCOMPARE(second.step(21)->outcome, BuildDB::Outcome::Done);
         QCOMPARE(second.step(53)->outcome, BuildDB::Outcome::Done);
-        QCOMPARE(second.count(BuildDB::Outcome::Done), 2);
+        QCOMPARE(second.count(BuildDB::Outcome::Done),
+                 2 + BuildDB::lastStep - BuildDB::lastLayoutStep);
         compareLayouts(DbSchemaFixture::actualLayout(file.db()), DbSchemaFixture::expectedLayout());
     }
 

@@ -42,6 +42,15 @@ QString setAll(const char *table, const char *assignments) {
         .arg(QLatin1String(table), QLatin1String(assignments));
 }
 
+// Speed only: an index never changes what a query returns, so these steps may run again.
+QString index(const char *table, const char *columns) {
+    QString name = QStringLiteral("ix_%1_%2").arg(QLatin1String(table), QLatin1String(columns));
+    name.remove(QLatin1Char(' '));
+    name.replace(QLatin1Char(','), QLatin1Char('_'));
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        .arg(name, QLatin1String(table), QLatin1String(columns));
+}
+
 QString quoted(const QString &identifier) {
     return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QLatin1String("\"\""))
            + QLatin1Char('"');
@@ -423,6 +432,16 @@ QList<BuildDB::Step> makeSteps() {
                     QStringLiteral("CREATE TABLE TempAccounts (Balance TEXT, Code TEXT)")}};
     steps << S{75, {addColumn("Settings", "ConfirmOrder INTEGER"),
                     setAll("Settings", "ConfirmOrder = 0")}};
+    // Indexes of the lookups that would otherwise scan whole tables per row.
+    steps << S{76, {index("PriceListTransaction", "PriceList, Item")}};
+    steps << S{77, {index("Item", "ItemCode")}};
+    steps << S{78, {index("Customers", "Code")}};
+    steps << S{79, {index("StockTransactions", "Code, Type")}};
+    steps << S{80, {index("StockTransactions", "ItemCode")}};
+    steps << S{81, {index("Header", "Type, Dat")}};
+    steps << S{82, {index("Header", "Customer, Type")}};
+    steps << S{83, {index("Header", "Dat")}};
+    steps << S{84, {index("TblTransactions", "Code, Type")}};
     return steps;
 }
 

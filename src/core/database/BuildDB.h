@@ -46,8 +46,12 @@ public:
     // in the private storage directory and replaces the shared connection.
     static Report run();
 
+    // The number of the last step; steps after 75 only add indexes.
+    static constexpr int lastStep = 84;
+    static constexpr int lastLayoutStep = 75;
+
     // Runs steps first..last (by number) on `db`, leaving the connections alone.
-    static Report runSteps(const QSqlDatabase &db, int first = 1, int last = 75);
+    static Report runSteps(const QSqlDatabase &db, int first = 1, int last = lastStep);
 
     // The login's own attempt, before run(), to add ExternalCode to Customers on a
     // connection of its own. False when the column exists or the table does not.
