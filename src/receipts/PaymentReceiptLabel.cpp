@@ -1,6 +1,8 @@
 #include "receipts/PaymentReceiptLabel.h"
 
 #include "core/Text.h"
+#include "core/print/PrintOrder.h"
+#include "core/print/PrintTarget.h"
 #include "core/print/ZplLabelFrame.h"
 
 namespace PaymentReceiptLabel {
@@ -94,6 +96,12 @@ QString build(const PaymentReceiptLabelData &d, Form form) {
         z.field(u"20", 30, 30, blank(d.footer));
     }
     return z.text(labelLength(int(d.lines.size())));
+}
+
+bool print(const PaymentReceiptLabelData &data, const QString &printer, Form form) {
+    if (printer.trimmed().isEmpty()) return false;
+    PrintOrder().Print(build(data, form), PrintTarget::receipt(printer, data.number));
+    return true;
 }
 
 }  // namespace PaymentReceiptLabel

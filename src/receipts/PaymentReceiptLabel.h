@@ -49,4 +49,8 @@ int labelLength(int lines);
 
 QString build(const PaymentReceiptLabelData &data, Form form = Form::Receipt);
 
+// Builds the label and hands it to the printer at `printer` as a receipt job (target
+// printer "##" number "##P"). An empty address prints nothing. Returns whether a job went out.
+bool print(const PaymentReceiptLabelData &data, const QString &printer, Form form = Form::Receipt);
+
 }  // namespace PaymentReceiptLabel
