@@ -118,7 +118,7 @@ void PaymentHistory::reprint() {
     Payment::Pay = receipt;
     const ReceiptArchive::Mark mark = ReceiptArchive::mark(ReceiptArchive::printersDatabasePath(), code);
     if (!mark.error.isEmpty()) {
-        if (Globals::mobileServices) Globals::mobileServices->alert(QString(), mark.error);
+        MobileServices::current().alert(QString(), mark.error);
         Code0->setText(mark.error);
     }
     if (m_company.printer.isEmpty()) return;

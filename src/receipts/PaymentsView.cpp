@@ -1,7 +1,6 @@
 #include "receipts/PaymentsView.h"
 
 #include "core/Connection.h"
-#include "core/Globals.h"
 #include "core/Payment.h"
 #include "core/Text.h"
 #include "core/database/ConfigTables.h"
@@ -79,7 +78,7 @@ void fillThreeFields(QStandardItemModel *model, QListView *list,
     if (model->rowCount() > 0) list->setCurrentIndex(model->index(0, 0));
 }
 
-MobileServices *services() { return Globals::mobileServices; }
+MobileServices *services() { return &MobileServices::current(); }
 
 }  // namespace
 

@@ -24,7 +24,7 @@ bool rows(const QSqlDatabase &db, double customerCode, QList<ReceiptArchiveRow> 
         {{QStringLiteral(":T1"), Stored::number(customerCode)}, {QStringLiteral(":T2"), QStringLiteral("P")}},
         [&](const QSqlRecord &r) {
             out->append({Stored::readNumber(r.value(0), 0), Stored::readText(r.value(1)),
-                         Stored::readText(r.value(2)), Stored::readNumber(r.value(3), 0)});
+                         Stored::readText(r.value(2)), CleanDecimal(Stored::readNumber(r.value(3), 0))});
         },
         error);
 }

@@ -32,7 +32,7 @@ double lineAmount(double amount, double discountPercent) {
     return KeepDecimals(LineNetAmount(1, amount, 0, 0, discountPercent), 4);
 }
 
-double moved(double total, double by) { return KeepDecimals(total + by, 4); }
+double moved(double total, double by) { return KeepDecimals(AddAmounts(total, by), 4); }
 
 Result add(const ReceiptEntryFields &f, bool cheque, const ReceiptRules &rules,
            double receiptCode, int linesBefore) {
