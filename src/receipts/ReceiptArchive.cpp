@@ -4,10 +4,9 @@
 #include "core/Text.h"
 #include "core/database/ConfigTables.h"
 #include "core/records/Stored.h"
-#include "platform/Storage.h"
+#include "platform/PrintLog.h"
 #include "receipts/ReceiptEntry.h"
 
-#include <QDir>
 #include <QSqlRecord>
 
 namespace ReceiptArchive {
@@ -72,7 +71,7 @@ bool load(const QSqlDatabase &db, double code, PaymentClass *out) {
     return true;
 }
 
-QString printersDatabasePath() { return QDir(Storage::documentsDirectory()).filePath(QStringLiteral("Printers.db")); }
+QString printersDatabasePath() { return PrintLog::databasePath(); }
 
 Mark mark(const QString &printersDatabase, double code) {
     Mark m;
