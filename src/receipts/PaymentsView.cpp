@@ -224,6 +224,7 @@ void PaymentsView::buildControls() {
     dataGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     dataGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     dataGrid->horizontalHeader()->resizeSection(0, 64);
+    dataGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dataGrid->verticalHeader()->hide();
     dataGrid->verticalHeader()->setDefaultSectionSize(52);
     dataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -84,6 +84,10 @@ private slots:
         QCOMPARE(codes, QList<double>({15, 12, 9}));
         QCOMPARE(amounts, QList<double>({350, 40, 0}));
         QCOMPARE(v->findChild<QListView *>("partiesGrid")->model()->rowCount(), 3);
+        if (const QString out = qEnvironmentVariable("VX_SHOTS"); !out.isEmpty()) {
+            h.nav.show();
+            h.nav.grab().save(out + "/PaymentHistory.png");
+        }
 
         // The dashboard button opens a new dashboard above the archive.
         H::click(v, "CmdDashboard");
