@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QTableView>
 
 using H = ReceiptScreenHarness;
 
@@ -110,8 +111,10 @@ private slots:
         QVERIFY(!v->findChild<QWidget *>("TxtError")->isHidden());
         QCOMPARE(Payment::Pay.Trans.size(), 3);
 
-        // A tap removes exactly the tapped line.
-        v->dataGrid_clickHandler(0);
+        // A tap on a line's picture cell removes exactly that line.
+        h.nav.show();
+        auto *grid = v->findChild<QTableView *>("dataGrid");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
         QCOMPARE(Payment::Pay.Trans.size(), 2);
         QCOMPARE(Payment::Pay.Trans[0].Amount, 60.8);
         QCOMPARE(H::text(v, "TxtTotalV"), QString("121.6"));
