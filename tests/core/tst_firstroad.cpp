@@ -5,7 +5,13 @@
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
 #include "customers/CustomerView.h"
+#include "platform/Callout.h"
+#include "platform/MobileServices.h"
 #include "platform/Navigator.h"
+#include "platform/PrinterBridgeRecording.h"
+#include "platform/TapLabel.h"
+#include "platform/ViewRegistry.h"
+#include "receipts/PaymentTab.h"
 #include "platform/Storage.h"
 #include "platform/Timers.h"
 #include "platform/View.h"
@@ -13,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -62,6 +69,80 @@ private slots:
         QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
         QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
         QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
+
+        // Receipts: a cash receipt from its tile, saved and printed with its copy, a cheque
+        // receipt left unsaved, and the reprint from the receipts archive.
+        {
+            RecordingPrinters printers;
+            MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+            if (!ViewRegistry::contains("SendAll"))
+                ViewRegistry::add("SendAll", [] { return new View; });
+            for (const char *sql : {"INSERT INTO UserOption (Code) VALUES (22)",
+                                    "INSERT INTO SalesManGeneralSettings (SalesMan, ReceiptFrm, ReceiptTo) VALUES (1, 0, 1000)",
+                                    "INSERT INTO Company (Name, Printer, SalesManName) VALUES ('شركة', 'AA:BB:CC:DD:EE:FF', 'سامي')"})
+                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+            const auto tapTile = [&](int action) {
+                auto *tiles = nav->activeView()->findChild<QListView *>("LstItems");
+                for (int row = 0; row < tiles->model()->rowCount(); ++row) {
+                    const QModelIndex index = tiles->model()->index(row, 0);
+                    if (index.data(Qt::UserRole + 1).toInt() == action) {
+                        emit tiles->clicked(index);
+                        return true;
+                    }
+                }
+                return false;
+            };
+            const auto receiptScreen = [&] {
+                auto *tab = qobject_cast<PaymentTab *>(nav->activeView());
+                return tab ? tab->inner()->activeView() : nullptr;
+            };
+            const auto key = [](const char *name) {
+                auto *b = Callout::openCallouts().last()->findChild<QPushButton *>(name);
+                if (b) b->click();
+            };
+            nav->popView();
+            nav->pushView("CustomerDashBoardView", {{"Nam", "بقالة الأمل"}, {"Cod", 7}});
+            QVERIFY(tapTile(3));
+            QCOMPARE(nav->names().last(), QString("PaymentTab"));
+            View *receipt = receiptScreen();
+            QVERIFY(receipt);
+            emit receipt->findChild<TapLabel *>("TxtAmount")->tapped();
+            key("Key1");
+            key("Key5");
+            key("Key0");
+            key("KeyOk");
+            receipt->findChild<QPushButton *>("CmdAdd")->click();
+            receipt->findChild<QPushButton *>("CmdSave")->click();
+            QCOMPARE(printers.log().jobs.size(), 1);
+            Timers::advance(15000);
+            QCOMPARE(printers.log().jobs.size(), 2);
+            QCOMPARE(printers.log().jobs[1].target, QString("AA:BB:CC:DD:EE:FF##1##P"));
+            QCOMPARE(nav->names().last(), QString("SendAll"));
+            QCOMPARE(Sql::scalar(Connection::sqlConnection,
+                                 "SELECT sum(Amount) FROM TblTransactions WHERE Code = 1 AND Type = 'P'").toInt(), 150);
+            nav->popView();
+            nav->popView();
+            QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
+
+            QVERIFY(tapTile(26));
+            receipt = receiptScreen();
+            QVERIFY(!receipt->findChild<QWidget *>("Grp")->isHidden());
+            receipt->findChild<QPushButton *>("CmdBack")->click();
+            Callout::openCallouts().last()->findChild<QPushButton *>("CmdYes")->click();
+            QCOMPARE(nav->names().last(), QString("SendAll"));
+            nav->popView();
+            nav->popView();
+
+            QVERIFY(tapTile(22));
+            QCOMPARE(nav->names().last(), QString("PaymentHistory"));
+            auto *archive = nav->activeView()->findChild<QListView *>("partiesGrid");
+            QCOMPARE(archive->model()->rowCount(), 1);
+            archive->setCurrentIndex(archive->model()->index(0, 0));
+            nav->activeView()->findChild<QPushButton *>("CmdSave")->click();
+            QCOMPARE(printers.log().jobs.size(), 3);
+            QVERIFY(printers.log().jobs[2].zpl.contains("^FD المجموع :150 ^FS"));
+            MobileServices::setResponder({});
+        }
 
         // Home from any screen pops to the first home menu, which asks no login again.
         nav->popToFirstView();
