@@ -42,13 +42,13 @@ QList<WsItem> StatementLedger::rows(QList<QSqlRecord> stored) {
         switch (side.isNull() ? 2 : Stored::readInt(side)) {
         case 1:
             row.Debit = amount;
-            balance = balance + amount;
-            debits = debits + amount;
+            balance = AddAmounts(balance, amount);
+            debits = AddAmounts(debits, amount);
             break;
         case -1:
             row.Credit = amount;
-            balance = balance - amount;
-            credits = credits + amount;
+            balance = AddAmounts(balance, -amount);
+            credits = AddAmounts(credits, amount);
             break;
         case 0:
             balance = amount;

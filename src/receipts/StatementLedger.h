@@ -1,7 +1,8 @@
 #pragma once
 // The customer's local statement: his CTransactions rows in date order, each with its debit
 // or credit by CRDB (1 debit, -1 credit, 0 a balance carried in) and the running balance after
-// it, then one total row of the debit and credit sums. No rows, no total row.
+// it, then one total row of the debit and credit sums. No rows, no total row. Balance and
+// sums follow the money rule, so binary noise never costs the cut a cent.
 
 #include "core/records/WsItem.h"
 
