@@ -1,7 +1,6 @@
 #include "customers/CustomerView.h"
 
 #include "core/Connection.h"
-#include "core/Globals.h"
 #include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Text.h"
@@ -265,12 +264,6 @@ void CustomerView::buildLayout() {
             [this] { ArabicKeyboard::open(m_search, m_search, this); });
 }
 
-MobileServices &CustomerView::services() {
-    if (Globals::mobileServices) return *Globals::mobileServices;
-    if (!m_ownServices) m_ownServices = new MobileServices(this);
-    return *m_ownServices;
-}
-
 int CustomerView::GetWeekNo() const { return RouteDay::weekOfMonth(RouteDay::today()); }
 
 const QList<CustomerRow> &CustomerView::rows() const { return m_model->rows(); }
@@ -348,14 +341,14 @@ void CustomerView::openRow(int row) {
     if (!nav || !nav->pushView(kDashboard, {{QStringLiteral("Nam"), r.Name},
                                             {QStringLiteral("Cod"), code}})) {
         // The search text stays what the representative typed.
-        services().alert(QStringLiteral("لوحة الزبون"),
+        MobileServices::current().alert(QStringLiteral("لوحة الزبون"),
                          QStringLiteral("تعذر فتح لوحة الزبون ") + r.Name);
     }
 }
 
 void CustomerView::openQuickAdd() {
     if (!ViewRegistry::contains(QStringLiteral("AddNew"))) {
-        services().alert(QStringLiteral("زبون جديد"), QStringLiteral("شاشة إضافة زبون غير متوفرة"));
+        MobileServices::current().alert(QStringLiteral("زبون جديد"), QStringLiteral("شاشة إضافة زبون غير متوفرة"));
         return;
     }
     // A new customer starts afresh: the document in progress is dropped.
@@ -368,7 +361,7 @@ void CustomerView::openQuickAdd() {
 void CustomerView::openCompanyForm() {
     Navigator *main = Navigator::main() ? Navigator::main() : navigator();
     if (!main || !main->pushView(QStringLiteral("NewCompany")))
-        services().alert(QStringLiteral("شركة جديدة"), QStringLiteral("شاشة الشركة الجديدة غير متوفرة"));
+        MobileServices::current().alert(QStringLiteral("شركة جديدة"), QStringLiteral("شاشة الشركة الجديدة غير متوفرة"));
 }
 
 VX_REGISTER_VIEW(CustomerView, "CustomerView")

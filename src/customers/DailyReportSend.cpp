@@ -95,7 +95,7 @@ void DailyRepRnd::send() {
             emit sent();
         },
         [](const QString &) {
-            CustomerDialogs::services().alert(QStringLiteral("خطأ"),
+            MobileServices::current().alert(QStringLiteral("خطأ"),
                                               QString::fromUtf8(CustomerDialogs::ServerFault));
         });
 }
