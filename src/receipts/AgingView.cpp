@@ -2,8 +2,7 @@
 
 #include "core/Connection.h"
 #include "core/Sql.h"
-#include "core/records/Stored.h"
-#include "customers/DashboardLink.h"
+#include "customers/DashboardHost.h"
 #include "platform/ActionBar.h"
 #include "platform/Navigator.h"
 #include "receipts/PartiesGrid.h"
@@ -76,8 +75,9 @@ void AgingView::GetData() {
     if (m_scope == Scope::AllCustomers) {
         grid = AgingRows::allCustomers(*m_db, m_table);
     } else {
-        const double code = Stored::readNumber(DashboardLink::customerCodeText(this), 0);
-        grid = AgingRows::customer(*m_db, m_table, code);
+        const DashboardHost *host = DashboardHost::of(this);
+        if (!host) return;  // outside a dashboard there is no customer to show
+        grid = AgingRows::customer(*m_db, m_table, host->customerCode());
     }
     if (!grid) return;  // a failed read keeps the rows on show
     QList<int> columns;

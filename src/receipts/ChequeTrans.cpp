@@ -2,8 +2,7 @@
 
 #include "core/Connection.h"
 #include "core/Sql.h"
-#include "core/records/Stored.h"
-#include "customers/DashboardLink.h"
+#include "customers/DashboardHost.h"
 #include "platform/ViewRegistry.h"
 #include "receipts/ChequeRows.h"
 #include "receipts/PartiesGrid.h"
@@ -30,8 +29,9 @@ void ChequeTrans::viewActivate() {
 
 void ChequeTrans::GetData() {
     if (!m_db) return;
-    const double code = Stored::readNumber(DashboardLink::customerCodeText(this), 0);
-    const auto rows = ChequeRows::load(*m_db, code);
+    const DashboardHost *host = DashboardHost::of(this);
+    if (!host) return;  // outside a dashboard there is no customer to show
+    const auto rows = ChequeRows::load(*m_db, host->customerCode());
     if (!rows) return;
     QList<QStringList> texts;
     texts.reserve(rows->size());
