@@ -3,6 +3,8 @@
 #include "core/Sql.h"
 #include "core/records/Stored.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -22,6 +24,27 @@ std::optional<AgingRows::Grid> read(const QSqlDatabase &db, const QString &sql, 
         grid.rows.append(std::move(row));
     });
     if (!ok) return std::nullopt;
+    return grid;
+}
+
+// The all-customer read takes no parameters and tens of thousands of rows: values are taken
+// straight from the query, without a record made per row.
+std::optional<AgingRows::Grid> readAll(const QSqlDatabase &db, const QString &sql) {
+    if (!db.isOpen()) return std::nullopt;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) return std::nullopt;
+    AgingRows::Grid grid;
+    const QSqlRecord shape = q.record();
+    for (int i = 0; i < shape.count(); ++i) grid.fields << shape.fieldName(i);
+    const int n = int(grid.fields.size());
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row.append(q.value(i));
+        grid.rows.append(std::move(row));
+    }
+    if (q.lastError().isValid()) return std::nullopt;
     return grid;
 }
 }  // namespace
@@ -46,9 +69,8 @@ std::optional<AgingRows::Grid> AgingRows::allCustomers(const QSqlDatabase &db, T
                            QStringLiteral("a.LastSell"),     QStringLiteral("a.Currency"),
                            QStringLiteral("c.Balance")};
     for (const QString &b : bucket) columns << QStringLiteral("a.") + b;
-    return read(db,
-                QStringLiteral("SELECT %1 FROM %2 a INNER JOIN Customers c ON a.CustomerCode = c.Code "
-                               "ORDER BY a.%3 DESC NULLS LAST")
-                    .arg(columns.join(QStringLiteral(", ")), tableName(table), bucket.last()),
-                {});
+    return readAll(db,
+                   QStringLiteral("SELECT %1 FROM %2 a INNER JOIN Customers c ON a.CustomerCode = c.Code "
+                                  "ORDER BY a.%3 DESC NULLS LAST")
+                       .arg(columns.join(QStringLiteral(", ")), tableName(table), bucket.last()));
 }
