@@ -24,9 +24,12 @@ DetailedStatement::DetailedStatement(QWidget *parent) : View(parent) {
     partiesGrid = new PartiesGrid({QStringLiteral("الصنف"), QStringLiteral("الكمية"), QStringLiteral("البونص"),
                                    QStringLiteral("السعر"), QStringLiteral("المجموع")},
                                   content());
-    partiesGrid->header()->setSectionResizeMode(QHeaderView::Interactive);
-    partiesGrid->header()->setStretchLastSection(true);
-    partiesGrid->setColumnWidth(0, 420);
+    // The item's name takes what the four figures leave.
+    partiesGrid->header()->setStretchLastSection(false);
+    for (int column = 1; column < 5; ++column) {
+        partiesGrid->header()->setSectionResizeMode(column, QHeaderView::Fixed);
+        partiesGrid->setColumnWidth(column, 170);
+    }
     layout->addWidget(partiesGrid);
 }
 

@@ -5,6 +5,13 @@
 #include "receipts/ChequeRows.h"
 #include "receipts/ServerDate.h"
 #include "receipts/StatementLedger.h"
+#include "platform/CaptionHeaderRenderer.h"
+#include "platform/Navigator.h"
+#include "platform/ViewRegistry.h"
+#include "receipts/PartiesGrid.h"
+#include "receipts/StatementOfAccount.h"
+
+#include <QPushButton>
 
 #include <QtTest>
 
@@ -103,6 +110,28 @@ private slots:
         QVERIFY(f.run("DROP TABLE ChequeTrans"));
         QVERIFY(!StatementLedger::load(f.db(), 7));
         QVERIFY(!ChequeRows::load(f.db(), 7));
+    }
+
+    void screenShowsLedgerAndKeepsItOnAFailedRead() {
+        ReceiptsFixture f;
+        QVERIFY(f.ledger(QStringLiteral("7"), "1001", 100, "2026-01-01 10:00", 1));
+        QVERIFY(f.ledger(QStringLiteral("7"), "R-5", 30.5, "02/01/2026", -1));
+        ViewRegistry::add<StatementOfAccount>("StatementOfAccount");
+        Navigator nav;
+        nav.pushView(new View);
+        auto *screen = qobject_cast<StatementOfAccount *>(
+            nav.pushView("StatementOfAccount", {{"Nam", "بقالة الأمل"}, {"Cod", 7}, {"ExternalCode", "AC-7"}}));
+        QVERIFY(screen);
+        QCOMPARE(screen->partiesGrid->header()->captions().size(), 6);
+        const QList<QStringList> rows = {{"2026-01-01", "1001", "فاتورة", "100", "0", "100"},
+                                         {"02/01/2026", "R-5", "فاتورة", "0", "30.5", "69.5"},
+                                         {"", "", "المجموع", "100", "30.5", "0"}};
+        QCOMPARE(screen->partiesGrid->rows()->rows(), rows);
+        QVERIFY(f.run("DROP TABLE CTransactions"));
+        screen->GetData();
+        QCOMPARE(screen->partiesGrid->rows()->rows(), rows);
+        screen->findChild<QPushButton *>("CmdBack")->click();
+        QCOMPARE(nav.length(), 1);
     }
 
     void cheques() {
