@@ -29,6 +29,11 @@ StatementOfAccount::StatementOfAccount(QWidget *parent) : View(parent) {
 
 StatementOfAccount::~StatementOfAccount() = default;
 
+void StatementOfAccount::creationComplete() {
+    const QString name = dataValue(QStringLiteral("Nam")).toString();
+    if (!name.isEmpty()) setTitle(QStringLiteral("كشف حساب: ") + name);
+}
+
 void StatementOfAccount::viewActivate() {
     m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
     GetData();

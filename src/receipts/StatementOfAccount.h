@@ -20,6 +20,7 @@ public:
     void GetData();
 
 protected:
+    void creationComplete() override;
     void viewActivate() override;
 
 private:

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 const QString StatemntOfAcVelqa::FetchFailed = QStringLiteral("تعذر جلب الكشف من الخادم");
+const QString StatemntOfAcVelqa::Fetching = QStringLiteral("جاري جلب الكشف من الخادم…");
 
 namespace {
 const QString Operation = QStringLiteral("GetStatmentShamel");
@@ -87,6 +88,11 @@ StatemntOfAcVelqa::StatemntOfAcVelqa(QWidget *parent) : View(parent) {
     LblError->setStyleSheet(QStringLiteral("color: #b03a2e; font-size: 14pt;"));
     LblError->hide();
     layout->addWidget(LblError);
+    LblBusy = new QLabel(Fetching, content());
+    LblBusy->setObjectName(QStringLiteral("LblBusy"));
+    LblBusy->setStyleSheet(QStringLiteral("color: #5b6b7a; font-size: 14pt;"));
+    LblBusy->hide();
+    layout->addWidget(LblBusy);
 
     m_captions = new CaptionHeaderRenderer({QStringLiteral("التاريخ"), QStringLiteral("الحركة"), QStringLiteral("مدين"),
                                             QStringLiteral("دائن"), QStringLiteral("الرصيد"), QStringLiteral("ملاحظات")},
@@ -114,6 +120,8 @@ StatemntOfAcVelqa::StatemntOfAcVelqa(QWidget *parent) : View(parent) {
 StatemntOfAcVelqa::~StatemntOfAcVelqa() = default;
 
 void StatemntOfAcVelqa::creationComplete() {
+    const QString name = dataValue(QStringLiteral("Nam")).toString();
+    if (!name.isEmpty()) setTitle(QStringLiteral("كشف حساب: ") + name);
     // A client of the screen's own: its reply dies with the screen.
     m_service = new Service(this);
 }
@@ -152,6 +160,7 @@ void StatemntOfAcVelqa::getStatmentShamel() {
     // The client refuses a second call while one is out: nothing is sent and nothing shown.
     if (!m_service || m_service->isPending(Operation)) return;
     LblError->hide();
+    LblBusy->show();
     QPointer<StatemntOfAcVelqa> self(this);
     m_service->GetStatmentShamel(
         dataValue(QStringLiteral("ExternalCode")).toString(), CkCheq->isChecked(), CkInvoice->isChecked(),
@@ -166,6 +175,7 @@ void StatemntOfAcVelqa::getStatmentShamel() {
 
 void StatemntOfAcVelqa::Dowanlod(const QString &reply) {
     if (!isActive()) return;  // left meanwhile: nothing shown changes
+    LblBusy->hide();
     std::optional<QList<Statemnt>> rows = StatementReplyXml::parse(reply);
     if (!rows) return failed();
     showRows(std::move(*rows));
@@ -173,6 +183,7 @@ void StatemntOfAcVelqa::Dowanlod(const QString &reply) {
 
 void StatemntOfAcVelqa::failed() {
     if (!isActive()) return;
+    LblBusy->hide();
     LblError->setText(FetchFailed);
     LblError->show();
 }

@@ -24,6 +24,7 @@ class StatemntOfAcVelqa : public View {
     Q_OBJECT
 public:
     static const QString FetchFailed;  // "تعذر جلب الكشف من الخادم"
+    static const QString Fetching;     // shown while a live statement is out
 
     explicit StatemntOfAcVelqa(QWidget *parent = nullptr);
     ~StatemntOfAcVelqa() override;
@@ -39,6 +40,7 @@ public:
     QDateEdit *dt2 = nullptr;  // to
     QPushButton *CmdRefresh = nullptr;
     QLabel *LblError = nullptr;
+    QLabel *LblBusy = nullptr;
 
     const QList<Statemnt> &rows() const { return m_rows; }
     TextGridModel *listModel() const { return m_model; }

@@ -132,6 +132,7 @@ private slots:
         QVERIFY(s.refresh());
         QCOMPARE(s.list(), list);
         QCOMPARE(s.errorShown(), error);
+        QVERIFY(s.view()->LblBusy->isHidden());
         if (error) QCOMPARE(s.view()->LblError->text(), QString("تعذر جلب الكشف من الخادم"));
         // A good reply after a failure clears the line.
         s.server.setReply(Op, Reply::result(TwoRows));
@@ -145,6 +146,7 @@ private slots:
         s.server.setReply(Op, Reply::result(TwoRows).held());
         s.view()->CmdRefresh->click();
         QTRY_COMPARE(s.server.heldCount(Op), 1);
+        QVERIFY(!s.view()->LblBusy->isHidden());
         s.view()->CmdRefresh->click();
         QTest::mouseClick(s.view()->CkCheq, Qt::LeftButton, {}, QPoint(16, s.view()->CkCheq->height() / 2));
         QTest::qWait(100);
@@ -154,6 +156,7 @@ private slots:
         s.server.releaseHeld(Op);
         QTRY_COMPARE(s.list(), TwoRowTexts);
         QVERIFY(!s.errorShown());
+        QVERIFY(s.view()->LblBusy->isHidden());
     }
 
     void rowTapOpensLinesAndReturnShowsStoredRows() {
