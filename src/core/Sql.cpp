@@ -78,9 +78,21 @@ QList<QSqlRecord> select(const QSqlDatabase &db, const QString &sql, const Param
 }
 
 QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params) {
-    const auto rows = select(db, sql, params);
-    if (rows.isEmpty() || rows.first().isEmpty()) return {};
-    return rows.first().value(0);
+    const std::optional<QSqlRecord> row = firstRow(db, sql, params);
+    if (!row || row->isEmpty()) return {};
+    return row->value(0);
+}
+
+std::optional<QSqlRecord> firstRow(const QSqlDatabase &db, const QString &sql,
+                                   const Params &params, bool *ok, QString *error) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const bool ran = db.isOpen() ? prepareAndRun(q, sql, params, error) : false;
+    if (!db.isOpen() && error) *error = QStringLiteral("database not open");
+    if (ok) *ok = ran;
+    if (!ran) return std::nullopt;
+    if (!q.next()) return std::nullopt;
+    return q.record();
 }
 
 std::optional<QSqlRecord> lastRow(const QSqlDatabase &db, const QString &table) {

@@ -475,7 +475,13 @@ StartOutcome CustomerDashBoardView::InitOrder(double code, const QString &type) 
 
 void CustomerDashBoardView::startDocument(const QString &type, const QString &frame,
                                           const QVariantMap &data) {
-    if (InitOrder(customerCode(), type) == StartOutcome::Started) pushOnDashboard(frame, data);
+    switch (InitOrder(customerCode(), type)) {
+    case StartOutcome::Started: pushOnDashboard(frame, data); break;
+    case StartOutcome::NumberTooLarge:
+        MobileServices::current().alert(QStringLiteral("خطأ"), Numbering::TooLargeMessage);
+        break;
+    default: break;  // nothing starts, as the dashboard's reads fail without a word
+    }
 }
 
 void CustomerDashBoardView::startOrder(int entryMode) {
