@@ -30,7 +30,13 @@ int TextGridModel::columnCount(const QModelIndex &parent) const { return parent.
 
 QVariant TextGridModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) return text(index.row(), index.column());
+    if (role == Qt::DisplayRole) {
+        // A number keeps its sign in front inside right-to-left rows: -40, not 40-.
+        const QString t = text(index.row(), index.column());
+        bool number = false;
+        t.toDouble(&number);
+        return number ? LeftToRightRun(t) : t;
+    }
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Rows of plain texts for the statement, aging and cheque grids: one text per column, no
-// edits, no behaviour. The view computes the texts once per load.
+// edits, no behaviour. The view computes the texts once per load; a cell that holds a number
+// is shown as a left-to-right run.
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -2,6 +2,7 @@
 // tab, through the dashboard and the home menu that open them.
 #include "../customers/DashboardHarness.h"
 #include "core/Connection.h"
+#include "core/Text.h"
 #include "receipts/Agein.h"
 #include "receipts/AgingNew.h"
 #include "receipts/AgingRows.h"
@@ -199,9 +200,9 @@ private slots:
         QTest::addColumn<int>("columns");
         QTest::addColumn<QStringList>("first");
         QTest::newRow("AllAging") << "AllAging" << 9
-                                  << QStringList{"AC-7", "بقالة الأمل", "2026-01-02", "1", "999.25", "1", "2", "3", "4"};
+                                  << QStringList{"AC-7", "بقالة الأمل", "2026-01-02", "1", "-999.25", "1", "2", "3", "4"};
         QTest::newRow("NewALLAging") << "NewALLAging" << 10
-                                     << QStringList{"AC-7", "بقالة الأمل", "2026-01-02", "1", "999.25", "1", "2", "3",
+                                     << QStringList{"AC-7", "بقالة الأمل", "2026-01-02", "1", "-999.25", "1", "2", "3",
                                                     "4", "5"};
     }
     void allCustomerScreens() {
@@ -210,13 +211,17 @@ private slots:
         QFETCH(QStringList, first);
         DashboardHarness h;
         registerOurs();
-        QVERIFY(h.db.addCustomer(7, "بقالة الأمل", {{"ExternalCode", "AC-7"}, {"Balance", 999.25}}));
+        QVERIFY(h.db.addCustomer(7, "بقالة الأمل", {{"ExternalCode", "AC-7"}, {"Balance", -999.25}}));
         QVERIFY(agingRow(h.db, Table::Aging, {7, "2026-01-02", "2026-01-03", 1, 10, 1, 2, 3, 4}));
         QVERIFY(agingRow(h.db, Table::Aging2, {7, "2026-01-02", "2026-01-03", 1, 15, 1, 2, 3, 4, 5}));
         auto *view = qobject_cast<AgingView *>(h.nav.pushView(screen));
         QVERIFY(view);
         QCOMPARE(view->partiesGrid->header()->captions().size(), columns);
         QCOMPARE(gridTexts(view->partiesGrid), (Texts{first}));
+        // A signed amount is shown as one left-to-right run; words as they are.
+        const QAbstractItemModel *model = view->partiesGrid->model();
+        QCOMPARE(model->index(0, 4).data().toString(), LeftToRightRun("-999.25"));
+        QCOMPARE(model->index(0, 1).data().toString(), QString("بقالة الأمل"));
         QVERIFY(!view->actionBar()->isHidden());
         QVERIFY(view->title().isEmpty());
         auto *home = view->findChild<QPushButton *>("CmdHome");
