@@ -122,8 +122,6 @@ StatemntOfAcVelqa::~StatemntOfAcVelqa() = default;
 void StatemntOfAcVelqa::creationComplete() {
     const QString name = dataValue(QStringLiteral("Nam")).toString();
     if (!name.isEmpty()) setTitle(QStringLiteral("كشف حساب: ") + name);
-    // A client of the screen's own: its reply dies with the screen.
-    m_service = new Service(this);
 }
 
 void StatemntOfAcVelqa::viewActivate() {
@@ -157,8 +155,11 @@ void StatemntOfAcVelqa::showRows(QList<Statemnt> rows) {
 }
 
 void StatemntOfAcVelqa::getStatmentShamel() {
+    // A client of the screen's own, made at the first request so that opening the screen
+    // asks the server nothing; its reply dies with the screen.
+    if (!m_service) m_service = new Service(this);
     // The client refuses a second call while one is out: nothing is sent and nothing shown.
-    if (!m_service || m_service->isPending(Operation)) return;
+    if (m_service->isPending(Operation)) return;
     LblError->hide();
     LblBusy->show();
     QPointer<StatemntOfAcVelqa> self(this);

@@ -44,7 +44,7 @@ public:
 
     const QList<Statemnt> &rows() const { return m_rows; }
     TextGridModel *listModel() const { return m_model; }
-    Service *service() const { return m_service; }
+    Service *service() const { return m_service; }  // none before the first request
 
     void GetData();
     void getStatmentShamel();

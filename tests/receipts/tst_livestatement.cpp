@@ -59,7 +59,9 @@ struct Screen {
     bool refresh() {
         const int before = int(server.requests(Op).size());
         view()->CmdRefresh->click();
-        return QTest::qWaitFor([&] { return server.requests(Op).size() > before && !view()->service()->isPending(Op); });
+        return QTest::qWaitFor([&] {
+            return server.requests(Op).size() > before && view()->service() && !view()->service()->isPending(Op);
+        });
     }
 };
 }  // namespace
@@ -76,6 +78,7 @@ private slots:
         QCOMPARE(s.view()->dt2->date(), QDate::currentDate());
         QTest::qWait(50);
         QCOMPARE(s.server.requests(Op).size(), 0);
+        QCOMPARE(s.server.descriptionRequests(), 0);
     }
 
     void boxTickedBeforeTheRequest_data() {
