@@ -1,7 +1,7 @@
 // The back-office statement screen against the fake company server: what it asks, what each
 // reply makes of the list, the document lines a row opens and the return from them.
 #include "FakeCompanyServer.h"
-#include "ReceiptsFixture.h"
+#include "StatementFixture.h"
 #include "core/Text.h"
 #include "core/service/Service.h"
 #include "platform/Navigator.h"
@@ -36,7 +36,7 @@ const Texts TwoRowTexts = {{"2026-01-05", "INV-12 فاتورة", "150.50", "0", 
 class HomeStandIn : public View {};
 
 struct Screen {
-    ReceiptsFixture db;
+    StatementFixture db;
     FakeCompanyServer server;
     Navigator nav;
 

@@ -1,6 +1,6 @@
 // The local statement's ledger, the cheque rows that share its date rules, and the dates of
 // server rows.
-#include "ReceiptsFixture.h"
+#include "StatementFixture.h"
 #include "core/Text.h"
 #include "receipts/ChequeRows.h"
 #include "receipts/ServerDate.h"
@@ -85,7 +85,7 @@ private slots:
     void ledger() {
         QFETCH(QList<Entry>, entries);
         QFETCH(Shown, rows);
-        ReceiptsFixture f;
+        StatementFixture f;
         for (const Entry &e : entries) QVERIFY(f.ledger(QStringLiteral("7"), e.code, e.amount, e.dat, e.crdb));
         // Another customer's rows, one under a code that differs only as "7.0", stay out.
         QVERIFY(f.ledger(QStringLiteral("8"), "x", 1000, "2026-01-01", 1));
@@ -97,7 +97,7 @@ private slots:
     }
 
     void ledgerWithoutRowsHasNoTotal() {
-        ReceiptsFixture f;
+        StatementFixture f;
         QVERIFY(f.ledger(QStringLiteral("8"), "x", 1, "2026-01-01", 1));
         const auto got = StatementLedger::load(f.db(), 7);
         QVERIFY(got);
@@ -105,7 +105,7 @@ private slots:
     }
 
     void failedReadIsNoRows() {
-        ReceiptsFixture f;
+        StatementFixture f;
         QVERIFY(f.run("DROP TABLE CTransactions"));
         QVERIFY(f.run("DROP TABLE ChequeTrans"));
         QVERIFY(!StatementLedger::load(f.db(), 7));
@@ -113,7 +113,7 @@ private slots:
     }
 
     void screenShowsLedgerAndKeepsItOnAFailedRead() {
-        ReceiptsFixture f;
+        StatementFixture f;
         QVERIFY(f.ledger(QStringLiteral("7"), "1001", 100, "2026-01-01 10:00", 1));
         QVERIFY(f.ledger(QStringLiteral("7"), "R-5", 30.5, "02/01/2026", -1));
         ViewRegistry::add<StatementOfAccount>("StatementOfAccount");
@@ -135,7 +135,7 @@ private slots:
     }
 
     void cheques() {
-        ReceiptsFixture f;
+        StatementFixture f;
         QVERIFY(f.cheque("7", "300", "2026/03/01", "2026-02-10", 300));
         QVERIFY(f.cheque("7", "100", "01/01/1900 00:00:00", "05/01/2026 09:30", 100.5));
         QVERIFY(f.cheque("8", "999", "2026/01/01", "2026-01-01", 999));

@@ -1,6 +1,6 @@
 // The back-office statement: the live reply's rows, the stored rows, what a row tap hands on,
 // and the document lines it opens.
-#include "ReceiptsFixture.h"
+#include "StatementFixture.h"
 #include "receipts/DetailedStatementLines.h"
 #include "receipts/StatementReplyXml.h"
 #include "receipts/VelqaStatementRows.h"
@@ -69,7 +69,7 @@ private slots:
     }
 
     void storedRowsByLin() {
-        ReceiptsFixture f;
+        StatementFixture f;
         // Curr, Account, Dat, TransType, subAct, Branch, Debit, Credit, RunningBalance, Remarks, Ref, Lin
         QVERIFY(f.insert("VelqaStatement", {"1", "7", "2026-01-02", "S 2", "", "", "", "40.00", "60", "ر", "", 2}));
         QVERIFY(f.insert("VelqaStatement", {"1", "7", "01/01/1900", "S 1", "", "", "100.000", "", "100", "", "", 1}));
@@ -120,7 +120,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QVariant, total);
         QFETCH(Lines, lines);
-        ReceiptsFixture f;
+        StatementFixture f;
         QVERIFY(f.run("INSERT INTO Item (ItemCode, ItemName) VALUES (12, 'عصير برتقال'), (40, 'بسكويت')"));
         // Parent, approval, contact, name, dat, item, unit, QTY, bonos, bonoPer, price, total
         const auto line = [&f](const char *parent, const char *item, const char *qty, const char *bonos,
@@ -138,7 +138,7 @@ private slots:
     }
 
     void documentLinesFailedRead() {
-        ReceiptsFixture f;
+        StatementFixture f;
         QVERIFY(f.run("DROP TABLE DetailedStatement"));
         QVERIFY(!DetailedStatementLines::load(f.db(), "x", "1"));
     }

@@ -10,8 +10,8 @@
 #include <QSqlDatabase>
 #include <QVariantList>
 
-struct ReceiptsFixture : TestDb {
-    ReceiptsFixture() { BuildDB::runSteps(db()); }
+struct StatementFixture : TestDb {
+    StatementFixture() { BuildDB::runSteps(db()); }
 
     static const QSqlDatabase &db() { return Connection::sqlConnection; }
 
