@@ -85,6 +85,28 @@ QString NumberText(double value) {
     return QString::fromStdString(out);
 }
 
+QString PlainNumberText(double value) {
+    if (!std::isfinite(value) || value == 0) return NumberText(value);
+    const Decimal d = shortestDecimal(value);
+    const int k = int(d.digits.size());
+    const int n = d.point;
+    std::string out = d.negative ? "-" : "";
+    if (k <= n)
+        out += d.digits + std::string(std::size_t(n - k), '0');
+    else if (0 < n)
+        out += d.digits.substr(0, std::size_t(n)) + "." + d.digits.substr(std::size_t(n));
+    else
+        out += "0." + std::string(std::size_t(-n), '0') + d.digits;
+    return QString::fromStdString(out);
+}
+
+QString LeftToRightRun(const QString &text) {
+    // Left-to-right isolate ... pop directional isolate.
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+QString DisplayNumber(double value) { return LeftToRightRun(NumberText(value)); }
+
 QString PayloadText(const QVariant &value) {
     if (!value.isValid() || value.isNull()) return QStringLiteral("null");
     switch (value.typeId()) {

@@ -26,6 +26,13 @@ QString ShortTimeText(const QTime &time = QTime::currentTime());
 // Shortest decimal text that reads back as the same double: 150, 12.5, 0.1, "NaN",
 // "Infinity"; exponent form only outside 1e-7 .. 1e21, as JavaScript writes numbers.
 QString NumberText(double value);
+// The same digits without exponent, whatever the size: 100000, 0.0000001,
+// 1000000000000000000000; "NaN" and "Infinity" as NumberText.
+QString PlainNumberText(double value);
+// A number shown inside right-to-left text, kept as one left-to-right run so that a balance
+// of -40 reads "-40", not "40-". Every screen shows signed amounts through these.
+QString DisplayNumber(double value);
+QString LeftToRightRun(const QString &text);
 // A value written into an upload payload: NULL (or a text without value) is "null",
 // numbers are NumberText, everything else its text. XML escaping is the caller's.
 QString PayloadText(const QVariant &value);

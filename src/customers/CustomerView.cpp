@@ -134,7 +134,6 @@ public:
                     p->fontMetrics().elidedText(details.join(QStringLiteral("   •   ")),
                                                 Qt::ElideRight, detailRect.width()));
 
-        // A left-to-right mark keeps the minus sign in front of the digits.
         const QString amount = numberOrText(row.Balance).trimmed();
         if (!amount.isEmpty()) {
             QFont caption = option.font;
@@ -149,7 +148,7 @@ public:
             p->setFont(big);
             p->setPen(QColor(0x0b, 0x5e, 0x7e));
             p->drawText(balance.adjusted(0, balance.height() / 2, 0, -8),
-                        Qt::AlignHCenter | Qt::AlignTop, QChar(0x200E) + amount);
+                        Qt::AlignHCenter | Qt::AlignTop, LeftToRightRun(amount));
         }
         p->restore();
     }

@@ -4,9 +4,12 @@
 #include "core/LoginSettings.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "customers/CustomerDashBoardView.h"
+#include "platform/Callout.h"
 #include "customers/CustomerView.h"
 #include "platform/Callout.h"
 #include "platform/MobileServices.h"
+#include "customers/DashTiles.h"
 #include "platform/Navigator.h"
 #include "platform/PrinterBridgeRecording.h"
 #include "platform/TapLabel.h"
@@ -15,6 +18,9 @@
 #include "platform/Storage.h"
 #include "platform/Timers.h"
 #include "platform/View.h"
+#include "receipts/AllAging.h"
+#include "receipts/PartiesGrid.h"
+#include "receipts/StatementOfAccount.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +76,21 @@ private slots:
         QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
         QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
 
+        // The customer's statement from the dashboard's statement tile, and back.
+        for (const char *sql : {"UPDATE DeviceInfo SET OpStatement = 1",
+                                "INSERT INTO DeviceInfo (ID, OpStatement) SELECT 1, 1 WHERE NOT EXISTS (SELECT 1 FROM DeviceInfo)",
+                                "INSERT INTO UserOption (Code) VALUES (5), (6), (17)",
+                                "INSERT INTO CTransactions VALUES ('1001', 'فاتورة', '7', '', 100, '2026-01-01', 1)",
+                                "INSERT INTO Aging VALUES (7, '2026-01-02', '2026-01-03', 1, 100, 100, 0, 0, 0)"})
+            QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+        auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+        QVERIFY(dash);
+        dash->Execute(DashAction::Statement);
+        auto *statement = qobject_cast<StatementOfAccount *>(nav->activeView());
+        QVERIFY(statement);
+        QCOMPARE(statement->partiesGrid->rows()->rowCount(), 2);  // the invoice and the total
+        QTest::mouseClick(statement->findChild<QPushButton *>("CmdBack"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
         // Receipts: a cash receipt from its tile, saved and printed with its copy, a cheque
         // receipt left unsaved, and the reprint from the receipts archive.
         {
@@ -146,6 +167,16 @@ private slots:
 
         // Home from any screen pops to the first home menu, which asks no login again.
         nav->popToFirstView();
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+
+        // Every customer's aging from the home menu's aging tile, and home again.
+        auto *aging = nav->activeView()->findChild<QAbstractButton *>("TileAging");
+        QVERIFY(aging);
+        QTest::mouseClick(aging, Qt::LeftButton);
+        auto *all = qobject_cast<AllAging *>(nav->activeView());
+        QVERIFY(all);
+        QCOMPARE(all->partiesGrid->rows()->text(0, 1), QString("بقالة الأمل"));
+        QTest::mouseClick(all->findChild<QPushButton *>("CmdHome"), Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         Timers::useManualClock(false);
     }
