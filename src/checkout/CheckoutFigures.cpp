@@ -12,7 +12,7 @@ double refreshLineTotals(StockList &lines) {
     for (int row = 0; row < lines.size(); ++row) {
         StockTrans line = lines.at(row);
         const double amount = LineNetAmount(line);
-        sum += amount;
+        sum = AddAmounts(sum, amount);
         line.Total = KeepDecimals(amount, 4);
         lines.replace(row, line);
     }
