@@ -22,7 +22,7 @@ double refreshLineTotals(StockList &lines) {
 QString totalText(double linesTotal) { return NumberText(KeepDecimals(linesTotal, 2)); }
 
 QString cashDiscountText(double linesTotal, double discountPercent) {
-    return NumberText(linesTotal * (1 - discountPercent / 100));
+    return NumberText(CleanDecimal(linesTotal * (1 - discountPercent / 100)));
 }
 
 QString vatTotalText(double totalBoxValue, double vatRate) {
