@@ -18,6 +18,7 @@ VX_REGISTER_VIEW(OrderTabView, "Order")
 
 OrderTabView::OrderTabView(QWidget *parent) : View(parent) {
     setLayoutDirection(Qt::RightToLeft);
+    setTitle(QStringLiteral(" "));
     CmdBack = actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"));
     CmdTab0 = actionBar()->addNavigationButton(QStringLiteral("السلة"), QStringLiteral("CmdTab0"));
     CmdTab1 = actionBar()->addNavigationButton(QStringLiteral("إنهاء"), QStringLiteral("CmdTab1"));
