@@ -4,16 +4,21 @@
 #include "core/LoginSettings.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "checkout/ChecoutView.h"
+#include "core/Order.h"
 #include "customers/CustomerView.h"
+#include "customers/DocumentStart.h"
 #include "platform/Navigator.h"
 #include "platform/Storage.h"
 #include "platform/Timers.h"
 #include "platform/View.h"
+#include "platform/ViewRegistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -62,6 +67,34 @@ private slots:
         QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
         QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
         QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
+
+        // An order for him from the entry frame's checkout: saved after the 3 s, then the upload
+        // hub (a stand-in until the hub is built) for the same customer, the document dropped.
+        if (!ViewRegistry::contains("SendAll"))
+            ViewRegistry::add("SendAll", [] { return new View; });
+        DocumentStartContext start;
+        start.customerCode = 7;
+        start.customerName = QStringLiteral("بقالة الأمل");
+        QCOMPARE(DocumentStart::InitOrder(Connection::sqlConnection, start, "O"), StartOutcome::Started);
+        StockTrans tea;
+        tea.ItemCode = 3;
+        tea.ItemName = QStringLiteral("شاي");
+        tea.QTY = 2;
+        tea.Price = 4.5;
+        Order::Ord.Stock.append(tea);
+        auto *checkout = qobject_cast<ChecoutView *>(nav->pushView("ChecoutView"));
+        QVERIFY(checkout);
+        QCOMPARE(checkout->TxtTotal->text(), QString("9"));
+        checkout->OpCSales->click();
+        QTest::mouseClick(checkout->sav, Qt::LeftButton);
+        Timers::advance(ChecoutView::SaveDelayMs);
+        QCOMPARE(nav->names().last(), QString("SendAll"));
+        QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
+        QCOMPARE(Sql::scalar(Connection::sqlConnection,
+                             "SELECT count(*) FROM Header WHERE Type = 'O' AND Customer = '7' AND Status = 0 "
+                             "AND PayMethod = 2").toInt(), 1);
+        QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT sum(QTY * Price) FROM StockTransactions").toDouble(), 9.0);
+        QVERIFY(Order::Ord.Stock.isEmpty());
 
         // Home from any screen pops to the first home menu, which asks no login again.
         nav->popToFirstView();
