@@ -5,7 +5,7 @@
 
 namespace {
 enum Column { Name, Qty, Qty1, Price, Bonus, Discount, Amount, AmountColumns };
-const char *const Heads[] = {"الصنف", "الكمية", "كمية الوحدة الثانية", "السعر", "بونص", "خصم %", "المجموع"};
+const char *const Heads[] = {"الصنف", "الكمية", "الوحدة 2", "السعر", "بونص", "خصم %", "المجموع"};
 }  // namespace
 
 DocumentLinesModel::DocumentLinesModel(StockList *lines, Kind kind, QObject *parent)
