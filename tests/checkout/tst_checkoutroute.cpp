@@ -116,6 +116,7 @@ private slots:
         QCOMPARE(landed, screen);
         if (screen.startsWith("Home")) QCOMPARE(h.nav.names(), QStringList{"Home"});
         QCOMPARE(!Order::Ord.Hdr.Type.isEmpty(), kept);
+        if (type == "B" && chooseLines) QCOMPARE(Order::Ord.Hdr.Type, QString("B"));  // no conversion
         if (type == "B" && !chooseLines) {
             QCOMPARE(Order::Ord.Hdr.Type, QString("O"));
             QCOMPARE(Order::Ord.Hdr.Code, 1.0);
