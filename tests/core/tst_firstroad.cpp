@@ -7,7 +7,9 @@
 #include "checkout/ChecoutView.h"
 #include "core/Order.h"
 #include "customers/CustomerView.h"
-#include "customers/DocumentStart.h"
+#include "customers/CustomerDashBoardView.h"
+#include "customers/DashTiles.h"
+#include "platform/Callout.h"
 #include "platform/Navigator.h"
 #include "platform/Storage.h"
 #include "platform/Timers.h"
@@ -72,17 +74,23 @@ private slots:
         // hub (a stand-in until the hub is built) for the same customer, the document dropped.
         if (!ViewRegistry::contains("SendAll"))
             ViewRegistry::add("SendAll", [] { return new View; });
-        DocumentStartContext start;
-        start.customerCode = 7;
-        start.customerName = QStringLiteral("بقالة الأمل");
-        QCOMPARE(DocumentStart::InitOrder(Connection::sqlConnection, start, "O"), StartOutcome::Started);
+        // The order tile, a visit type, the entry frame (its line as entry would store it), and
+        // the frame's checkout button.
+        auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+        QVERIFY(dash);
+        dash->Execute(DashAction::Order);
+        QVERIFY(!Callout::openCallouts().isEmpty());
+        Callout::openCallouts().last()->findChildren<QPushButton *>().first()->click();
+        QCOMPARE(nav->names().last(), QString("TestGrid"));
+        QCOMPARE(Order::Ord.Hdr.Status, 500);
         StockTrans tea;
         tea.ItemCode = 3;
         tea.ItemName = QStringLiteral("شاي");
         tea.QTY = 2;
         tea.Price = 4.5;
         Order::Ord.Stock.append(tea);
-        auto *checkout = qobject_cast<ChecoutView *>(nav->pushView("ChecoutView"));
+        nav->activeView()->findChild<QPushButton *>("CmdCheckout")->click();
+        auto *checkout = qobject_cast<ChecoutView *>(nav->activeView());
         QVERIFY(checkout);
         QCOMPARE(checkout->TxtTotal->text(), QString("9"));
         checkout->OpCSales->click();
