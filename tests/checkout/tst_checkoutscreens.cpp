@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QImage>
 #include <QtTest>
 
 class TstCheckoutScreens : public QObject {
@@ -156,6 +157,10 @@ private slots:
         Timers::advance(ChecoutView::SaveDelayMs);
         QCOMPARE(h.db.count("SELECT count(*) FROM Header WHERE Type = 'A'"), 1);
         QCOMPARE(h.top(), QString("SendAll"));
+        // Nobody signed: Sign holds the picture of the empty pad.
+        const QByteArray png = QByteArray::fromBase64(
+            Sql::scalar(h.db.db(), "SELECT Sign FROM Header WHERE Type = 'A'").toString().toLatin1());
+        QVERIFY(!QImage::fromData(png, "PNG").isNull());
     }
 
     void backAndItems_data() {
