@@ -18,8 +18,9 @@
 #include "../customers/CustomerFixture.h"
 #include "core/Order.h"
 
-struct EntryFixture : CustomerFixture {
-    EntryFixture() {
+// A fresh current document: an invoice in memory for customer 7 on price list "3".
+struct FreshDocument {
+    FreshDocument() {
         Order::Ord = OrderClass();
         Order::Ord.Hdr.Type = QStringLiteral("S");
         Order::Ord.Hdr.Customer = 7;
@@ -27,6 +28,11 @@ struct EntryFixture : CustomerFixture {
         Order::Ord.Hdr.ExternalCode = QStringLiteral("EX-7");
         Order::Ord.Hdr.Status = 500;
         Order::Ord.Hdr.CustomerPL = QStringLiteral("3");
+    }
+};
+
+struct EntryFixture : CustomerFixture, FreshDocument {
+    EntryFixture() {
         category(1, "مشروبات", -1, 2);
         category(11, "عصير", 1, 1);
         category(111, "برتقال", 11, 1);

@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, total);
         QFETCH(QString, discount);
         QFETCH(QStringList, passes);
-        EntryFixture db;
+        FreshDocument doc;
         Order::Ord.Hdr.Type = type;
         if (hasLine) Order::Ord.Stock.append(line(101, 1, 2.5));
         Entry e;
@@ -168,7 +168,7 @@ private slots:
     }
 
     void newLineTakesThePanelAndThePath() {
-        EntryFixture db;
+        FreshDocument doc;
         Entry e;
         e.entry.P = {1, 11, 111, -1, -1, 0};
         auto &p = e.entry.panel;
@@ -188,7 +188,7 @@ private slots:
     }
 
     void firstPassBonusIsStoredWithTheLine() {
-        EntryFixture db;
+        FreshDocument doc;
         Entry e;
         e.rules.bonusInFirstPass = "4";
         e.entry.panel.TxtQtyZ = "10";
@@ -198,7 +198,7 @@ private slots:
     }
 
     void popupOfAPassDoesNotHoldUpTheLine() {
-        EntryFixture db;
+        FreshDocument doc;
         QWidget screen;
         auto *search = new QLineEdit(&screen);
         screen.show();
@@ -215,7 +215,7 @@ private slots:
     }
 
     void itemCodesComparedAsNumbers() {
-        EntryFixture db;
+        FreshDocument doc;
         StockTrans t = line(101.0, 1, 2.5);
         Order::Ord.Stock.append(t);
         Entry e;
@@ -226,7 +226,7 @@ private slots:
     }
 
     void twoDecimalsWhereAScreenKeepsTwo() {
-        EntryFixture db;
+        FreshDocument doc;
         Entry e(2);
         e.entry.panel.TxtQtyZ = "3";
         e.entry.panel.TxtPrice = "0.333";
@@ -236,7 +236,7 @@ private slots:
     }
 
     void documentTotalSumsTheLinesClean() {
-        EntryFixture db;
+        FreshDocument doc;
         for (double code : {1, 2, 3}) Order::Ord.Stock.append(line(code, 1, 0.95));
         StockTrans fromTotal = line(4, 0, 0);
         fromTotal.Total = 999;  // the total is computed from the fields, not from Total
@@ -282,7 +282,7 @@ private slots:
         QFETCH(QString, eqiv);
         QFETCH(QString, shown);
         QFETCH(bool, stored);
-        EntryFixture db;
+        FreshDocument doc;
         Order::Ord.Hdr.Type = type;
         Entry e;
         auto &p = e.entry.panel;
@@ -309,7 +309,7 @@ private slots:
     }
     void withoutASelectedItemTheControlsOnlyEmptyThePanel() {
         QFETCH(int, field);
-        EntryFixture db;
+        FreshDocument doc;
         Entry e;
         e.entry.Code = 0;  // typing in the search box drops the selection
         e.entry.panel.TxtQtyZ = "4";
@@ -349,7 +349,7 @@ private slots:
         QFETCH(QString, eqiv);
         QFETCH(bool, outOfStock);
         QFETCH(bool, opens);
-        EntryFixture db;
+        FreshDocument doc;
         Entry e;
         auto &p = e.entry.panel;
         e.entry.AllowPrices = p.priceEnabled = rights.contains('p');
@@ -374,7 +374,7 @@ private slots:
         QFETCH(QString, close);
         QFETCH(QString, field);
         QFETCH(double, lineQty);
-        EntryFixture db;
+        FreshDocument doc;
         Entry e;
         e.entry.panel.TxtQtyZ = "2";
         e.entry.AddItem(101);
@@ -409,7 +409,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(double, balance);
         QFETCH(bool, refused);
-        EntryFixture db;
+        FreshDocument doc;
         Order::Ord.Hdr.Type = type;
         Entry e;
         ItemRecord r = e.rows.record(0);
@@ -437,7 +437,7 @@ private slots:
     }
 
     void emptiedLineShowsZerosKeepsItsPriceAndGoes() {
-        EntryFixture db;
+        FreshDocument doc;
         Entry e;
         e.entry.panel.TxtQtyZ = "3";
         e.entry.panel.txtDiscount = "5";
@@ -453,7 +453,7 @@ private slots:
     }
 
     void updateDataTouchesShownRowsOnly() {
-        EntryFixture db;
+        FreshDocument doc;
         Order::Ord.Stock.append(line(102, 2, 4));
         Order::Ord.Stock.append(line(201, 5, 3));
         Entry e;
