@@ -1,162 +1,5 @@
 // The first road a representative walks on a new installation: start-up, login, home menu,
 // the customer list and a customer's dashboard, through the real screens.
-
-                                    "INSERT INTO Aging VALUES (7, '2026-01-02', '2026-01-03', 1, 100, 100, 0, 0, 0)"})
-                                    "INSERT INTO CTransactions VALUES ('1001', 'فاتورة', '7', '', 100, '2026-01-01', 1)",
-                                    "INSERT INTO Company (Name, Printer, SalesManName) VALUES ('شركة', 'AA:BB:CC:DD:EE:FF', 'سامي')"})
-                                    "INSERT INTO DeviceInfo (ID, OpStatement) SELECT 1, 1 WHERE NOT EXISTS (SELECT 1 FROM DeviceInfo)",
-                                    "INSERT INTO SalesManGeneralSettings (SalesMan, ReceiptFrm, ReceiptTo) VALUES (1, 0, 1000)",
-                                    "INSERT INTO UserOption (Code) VALUES (5), (6), (17)",
-                                 "AND PayMethod = 2").toInt(), 1);
-                                 "SELECT count(*) FROM Header WHERE Type = 'O' AND Customer = '7' AND Status = 0 "
-                                 "SELECT sum(Amount) FROM TblTransactions WHERE Code = 1 AND Type = 'P'").toInt(), 150);
-                                "INSERT INTO Customers (Code, Name, WareHouse, Active) VALUES (7, 'بقالة الأمل', 1, 1)",
-                                "INSERT INTO SalesManCustomers (Customer) VALUES (7)"})
-                        emit tiles->clicked(index);
-                        return true;
-                    const QModelIndex index = tiles->model()->index(row, 0);
-                    if (index.data(Qt::UserRole + 1).toInt() == action) {
-                    }
-                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
-                ViewRegistry::add("SendAll", [] { return new View; });
-                auto *b = Callout::openCallouts().last()->findChild<QPushButton *>(name);
-                auto *tab = qobject_cast<PaymentTab *>(nav->activeView());
-                auto *tiles = nav->activeView()->findChild<QListView *>("LstItems");
-                for (int row = 0; row < tiles->model()->rowCount(); ++row) {
-                if (b) b->click();
-                return false;
-                return tab ? tab->inner()->activeView() : nullptr;
-                }
-            // An order for him from the entry frame's checkout: saved after the 3 s, then the upload
-            // The customer's statement from the dashboard's statement tile, and back.
-            // The order tile, a visit type, the entry frame (its line as entry would store it), and
-            // hub (a stand-in until the hub is built) for the same customer, the document dropped.
-            // the frame's checkout button.
-            Callout::openCallouts().last()->findChild<QPushButton *>("CmdYes")->click();
-            Callout::openCallouts().last()->findChildren<QPushButton *>().first()->click();
-            MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
-            MobileServices::setResponder({});
-            Order::Ord.Stock.append(tea);
-            QCOMPARE(Order::Ord.Hdr.Status, 500);
-            QCOMPARE(Sql::scalar(Connection::sqlConnection,
-            QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT sum(QTY * Price) FROM StockTransactions").toDouble(), 9.0);
-            QCOMPARE(archive->model()->rowCount(), 1);
-            QCOMPARE(checkout->TxtTotal->text(), QString("9"));
-            QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
-            QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
-            QCOMPARE(nav->names().last(), QString("PaymentHistory"));
-            QCOMPARE(nav->names().last(), QString("PaymentTab"));
-            QCOMPARE(nav->names().last(), QString("SendAll"));
-            QCOMPARE(nav->names().last(), QString("TestGrid"));
-            QCOMPARE(printers.log().jobs.size(), 1);
-            QCOMPARE(printers.log().jobs.size(), 2);
-            QCOMPARE(printers.log().jobs.size(), 3);
-            QCOMPARE(printers.log().jobs[1].target, QString("AA:BB:CC:DD:EE:FF##1##P"));
-            QCOMPARE(statement->partiesGrid->rows()->rowCount(), 2);  // the invoice and the total
-            QTest::mouseClick(checkout->sav, Qt::LeftButton);
-            QTest::mouseClick(statement->findChild<QPushButton *>("CmdBack"), Qt::LeftButton);
-            QVERIFY(!Callout::openCallouts().isEmpty());
-            QVERIFY(!receipt->findChild<QWidget *>("Grp")->isHidden());
-            QVERIFY(Order::Ord.Stock.isEmpty());
-            QVERIFY(checkout);
-            QVERIFY(dash);
-            QVERIFY(printers.log().jobs[2].zpl.contains("^FD المجموع :150 ^FS"));
-            QVERIFY(receipt);
-            QVERIFY(statement);
-            QVERIFY(tapTile(22));
-            QVERIFY(tapTile(26));
-            QVERIFY(tapTile(3));
-            QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
-            RecordingPrinters printers;
-            StockTrans tea;
-            Timers::advance(15000);
-            Timers::advance(ChecoutView::SaveDelayMs);
-            View *receipt = receiptScreen();
-            archive->setCurrentIndex(archive->model()->index(0, 0));
-            auto *archive = nav->activeView()->findChild<QListView *>("partiesGrid");
-            auto *checkout = qobject_cast<ChecoutView *>(nav->activeView());
-            auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
-            auto *statement = qobject_cast<StatementOfAccount *>(nav->activeView());
-            checkout->OpCSales->click();
-            const auto key = [](const char *name) {
-            const auto receiptScreen = [&] {
-            const auto tapTile = [&](int action) {
-            dash->Execute(DashAction::Order);
-            dash->Execute(DashAction::Statement);
-            emit receipt->findChild<TapLabel *>("TxtAmount")->tapped();
-            for (const char *sql : {"INSERT INTO UserOption (Code) VALUES (22)",
-            for (const char *sql : {"UPDATE DeviceInfo SET OpStatement = 1",
-            if (!ViewRegistry::contains("SendAll"))
-            key("Key0");
-            key("Key1");
-            key("Key5");
-            key("KeyOk");
-            nav->activeView()->findChild<QPushButton *>("CmdCheckout")->click();
-            nav->activeView()->findChild<QPushButton *>("CmdSave")->click();
-            nav->popView();
-            nav->pushView("CustomerDashBoardView", {{"Nam", "بقالة الأمل"}, {"Cod", 7}});
-            receipt = receiptScreen();
-            receipt->findChild<QPushButton *>("CmdAdd")->click();
-            receipt->findChild<QPushButton *>("CmdBack")->click();
-            receipt->findChild<QPushButton *>("CmdSave")->click();
-            tea.ItemCode = 3;
-            tea.ItemName = QStringLiteral("شاي");
-            tea.Price = 4.5;
-            tea.QTY = 2;
-            };
-        // Every customer's aging from the home menu's aging tile, and home again.
-        // Home from any screen pops to the first home menu, which asks no login again.
-        // Receipts: a cash receipt from its tile, saved and printed with its copy, a cheque
-        // What a download would have stored: a warehouse, a customer and his route row.
-        // receipt left unsaved, and the reprint from the receipts archive.
-        Navigator *nav = app.mainNavigator();
-        QCOMPARE(all->partiesGrid->rows()->text(0, 1), QString("بقالة الأمل"));
-        QCOMPARE(list->rows().size(), 1);
-        QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
-        QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
-        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn", "NewHome"}));
-        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn"}));
-        QCOMPARE(nav->names(), QStringList({"NewHome"}));
-        QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
-        QCOMPARE(nav->names().last(), QString("CustomerView"));
-        QDir().mkpath(QFileInfo(settings).path());
-        QFile f(settings);
-        QFile::remove(Storage::databasePath());
-        QTest::mouseClick(aging, Qt::LeftButton);
-        QTest::mouseClick(all->findChild<QPushButton *>("CmdHome"), Qt::LeftButton);
-        QTest::mouseClick(login->findChild<QPushButton *>("CmdLog"), Qt::LeftButton);
-        QTest::mouseClick(tile, Qt::LeftButton);
-        QVERIFY(Connection::StaticLoged);
-        QVERIFY(Sql::tableExists(Connection::sqlConnection, "Customers"));
-        QVERIFY(Sql::tableExists(Connection::sqlConnection, "OrderSerial"));
-        QVERIFY(aging);
-        QVERIFY(all);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QVERIFY(list);
-        QVERIFY(tile);
-        Timers::advance(Vendrolix::SplashMinimumMs);
-        Timers::useManualClock(false);
-        Timers::useManualClock(true);
-        Vendrolix app;
-        View *login = nav->activeView();
-        app.start();
-        auto *aging = nav->activeView()->findChild<QAbstractButton *>("TileAging");
-        auto *all = qobject_cast<AllAging *>(nav->activeView());
-        auto *list = qobject_cast<CustomerView *>(nav->activeView());
-        auto *tile = nav->activeView()->findChild<QAbstractButton *>("TileCustomerView");
-        const QString settings = LoginSettings::filePath();
-        f.close();
-        f.write("[General]\nMissingDeviceUserName=setup\n");
-        for (const char *sql : {"INSERT INTO WareHouses (Code, Name) VALUES (1, 'الرئيسي')",
-        list->Fill("الأمل");
-        list->openRow(0);
-        login->findChild<QLineEdit *>("TxtUserName")->setText("setup");
-        nav->popToFirstView();
-        {
-        }
-    Q_OBJECT
-    void newInstallationToTheDashboard() {
-    }
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
@@ -179,7 +22,7 @@
 #include "receipts/PartiesGrid.h"
 #include "receipts/PaymentTab.h"
 #include "receipts/StatementOfAccount.h"
-#include "tst_firstroad.moc"
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -188,7 +31,197 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
-QTEST_MAIN(TstFirstRoad)
+
 class TstFirstRoad : public QObject {
+    Q_OBJECT
 private slots:
+    void newInstallationToTheDashboard() {
+        QFile::remove(Storage::databasePath());
+        const QString settings = LoginSettings::filePath();
+        QDir().mkpath(QFileInfo(settings).path());
+        QFile f(settings);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[General]\nMissingDeviceUserName=setup\n");
+        f.close();
+
+        Timers::useManualClock(true);
+        Vendrolix app;
+        app.start();
+        Timers::advance(Vendrolix::SplashMinimumMs);
+        Navigator *nav = app.mainNavigator();
+        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn"}));
+
+        View *login = nav->activeView();
+        login->findChild<QLineEdit *>("TxtUserName")->setText("setup");
+        QTest::mouseClick(login->findChild<QPushButton *>("CmdLog"), Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn", "NewHome"}));
+        QVERIFY(Connection::StaticLoged);
+        QVERIFY(Sql::tableExists(Connection::sqlConnection, "Customers"));
+        QVERIFY(Sql::tableExists(Connection::sqlConnection, "OrderSerial"));
+
+        // What a download would have stored: a warehouse, a customer and his route row.
+        for (const char *sql : {"INSERT INTO WareHouses (Code, Name) VALUES (1, 'الرئيسي')",
+                                "INSERT INTO Customers (Code, Name, WareHouse, Active) VALUES (7, 'بقالة الأمل', 1, 1)",
+                                "INSERT INTO SalesManCustomers (Customer) VALUES (7)"})
+            QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+        auto *tile = nav->activeView()->findChild<QAbstractButton *>("TileCustomerView");
+        QVERIFY(tile);
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("CustomerView"));
+
+        auto *list = qobject_cast<CustomerView *>(nav->activeView());
+        QVERIFY(list);
+        list->Fill("الأمل");
+        QCOMPARE(list->rows().size(), 1);
+        list->openRow(0);
+        QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
+        QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
+        QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
+
+        {
+            // The customer's statement from the dashboard's statement tile, and back.
+            for (const char *sql : {"UPDATE DeviceInfo SET OpStatement = 1",
+                                    "INSERT INTO DeviceInfo (ID, OpStatement) SELECT 1, 1 WHERE NOT EXISTS (SELECT 1 FROM DeviceInfo)",
+                                    "INSERT INTO UserOption (Code) VALUES (5), (6), (17)",
+                                    "INSERT INTO CTransactions VALUES ('1001', 'فاتورة', '7', '', 100, '2026-01-01', 1)",
+                                    "INSERT INTO Aging VALUES (7, '2026-01-02', '2026-01-03', 1, 100, 100, 0, 0, 0)"})
+                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+            auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            QVERIFY(dash);
+            dash->Execute(DashAction::Statement);
+            auto *statement = qobject_cast<StatementOfAccount *>(nav->activeView());
+            QVERIFY(statement);
+            QCOMPARE(statement->partiesGrid->rows()->rowCount(), 2);  // the invoice and the total
+            QTest::mouseClick(statement->findChild<QPushButton *>("CmdBack"), Qt::LeftButton);
+            QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
+        }
+
+        {
+            // An order for him from the entry frame's checkout: saved after the 3 s, then the upload
+            // hub (a stand-in until the hub is built) for the same customer, the document dropped.
+            if (!ViewRegistry::contains("SendAll"))
+                ViewRegistry::add("SendAll", [] { return new View; });
+            // The order tile, a visit type, the entry frame (its line as entry would store it), and
+            // the frame's checkout button.
+            auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            QVERIFY(dash);
+            dash->Execute(DashAction::Order);
+            QVERIFY(!Callout::openCallouts().isEmpty());
+            Callout::openCallouts().last()->findChildren<QPushButton *>().first()->click();
+            QCOMPARE(nav->names().last(), QString("TestGrid"));
+            QCOMPARE(Order::Ord.Hdr.Status, 500);
+            StockTrans tea;
+            tea.ItemCode = 3;
+            tea.ItemName = QStringLiteral("شاي");
+            tea.QTY = 2;
+            tea.Price = 4.5;
+            Order::Ord.Stock.append(tea);
+            nav->activeView()->findChild<QPushButton *>("CmdCheckout")->click();
+            auto *checkout = qobject_cast<ChecoutView *>(nav->activeView());
+            QVERIFY(checkout);
+            QCOMPARE(checkout->TxtTotal->text(), QString("9"));
+            checkout->OpCSales->click();
+            QTest::mouseClick(checkout->sav, Qt::LeftButton);
+            Timers::advance(ChecoutView::SaveDelayMs);
+            QCOMPARE(nav->names().last(), QString("SendAll"));
+            QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
+            QCOMPARE(Sql::scalar(Connection::sqlConnection,
+                                 "SELECT count(*) FROM Header WHERE Type = 'O' AND Customer = '7' AND Status = 0 "
+                                 "AND PayMethod = 2").toInt(), 1);
+            QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT sum(QTY * Price) FROM StockTransactions").toDouble(), 9.0);
+            QVERIFY(Order::Ord.Stock.isEmpty());
+        }
+
+        // Receipts: a cash receipt from its tile, saved and printed with its copy, a cheque
+        // receipt left unsaved, and the reprint from the receipts archive.
+        {
+            RecordingPrinters printers;
+            MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+            if (!ViewRegistry::contains("SendAll"))
+                ViewRegistry::add("SendAll", [] { return new View; });
+            for (const char *sql : {"INSERT INTO UserOption (Code) VALUES (22)",
+                                    "INSERT INTO SalesManGeneralSettings (SalesMan, ReceiptFrm, ReceiptTo) VALUES (1, 0, 1000)",
+                                    "INSERT INTO Company (Name, Printer, SalesManName) VALUES ('شركة', 'AA:BB:CC:DD:EE:FF', 'سامي')"})
+                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+            const auto tapTile = [&](int action) {
+                auto *tiles = nav->activeView()->findChild<QListView *>("LstItems");
+                for (int row = 0; row < tiles->model()->rowCount(); ++row) {
+                    const QModelIndex index = tiles->model()->index(row, 0);
+                    if (index.data(Qt::UserRole + 1).toInt() == action) {
+                        emit tiles->clicked(index);
+                        return true;
+                    }
+                }
+                return false;
+            };
+            const auto receiptScreen = [&] {
+                auto *tab = qobject_cast<PaymentTab *>(nav->activeView());
+                return tab ? tab->inner()->activeView() : nullptr;
+            };
+            const auto key = [](const char *name) {
+                auto *b = Callout::openCallouts().last()->findChild<QPushButton *>(name);
+                if (b) b->click();
+            };
+            nav->popView();
+            nav->pushView("CustomerDashBoardView", {{"Nam", "بقالة الأمل"}, {"Cod", 7}});
+            QVERIFY(tapTile(3));
+            QCOMPARE(nav->names().last(), QString("PaymentTab"));
+            View *receipt = receiptScreen();
+            QVERIFY(receipt);
+            emit receipt->findChild<TapLabel *>("TxtAmount")->tapped();
+            key("Key1");
+            key("Key5");
+            key("Key0");
+            key("KeyOk");
+            receipt->findChild<QPushButton *>("CmdAdd")->click();
+            receipt->findChild<QPushButton *>("CmdSave")->click();
+            QCOMPARE(printers.log().jobs.size(), 1);
+            Timers::advance(15000);
+            QCOMPARE(printers.log().jobs.size(), 2);
+            QCOMPARE(printers.log().jobs[1].target, QString("AA:BB:CC:DD:EE:FF##1##P"));
+            QCOMPARE(nav->names().last(), QString("SendAll"));
+            QCOMPARE(Sql::scalar(Connection::sqlConnection,
+                                 "SELECT sum(Amount) FROM TblTransactions WHERE Code = 1 AND Type = 'P'").toInt(), 150);
+            nav->popView();
+            nav->popView();
+            QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
+
+            QVERIFY(tapTile(26));
+            receipt = receiptScreen();
+            QVERIFY(!receipt->findChild<QWidget *>("Grp")->isHidden());
+            receipt->findChild<QPushButton *>("CmdBack")->click();
+            Callout::openCallouts().last()->findChild<QPushButton *>("CmdYes")->click();
+            QCOMPARE(nav->names().last(), QString("SendAll"));
+            nav->popView();
+            nav->popView();
+
+            QVERIFY(tapTile(22));
+            QCOMPARE(nav->names().last(), QString("PaymentHistory"));
+            auto *archive = nav->activeView()->findChild<QListView *>("partiesGrid");
+            QCOMPARE(archive->model()->rowCount(), 1);
+            archive->setCurrentIndex(archive->model()->index(0, 0));
+            nav->activeView()->findChild<QPushButton *>("CmdSave")->click();
+            QCOMPARE(printers.log().jobs.size(), 3);
+            QVERIFY(printers.log().jobs[2].zpl.contains("^FD المجموع :150 ^FS"));
+            MobileServices::setResponder({});
+        }
+
+        // Home from any screen pops to the first home menu, which asks no login again.
+        nav->popToFirstView();
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+
+        // Every customer's aging from the home menu's aging tile, and home again.
+        auto *aging = nav->activeView()->findChild<QAbstractButton *>("TileAging");
+        QVERIFY(aging);
+        QTest::mouseClick(aging, Qt::LeftButton);
+        auto *all = qobject_cast<AllAging *>(nav->activeView());
+        QVERIFY(all);
+        QCOMPARE(all->partiesGrid->rows()->text(0, 1), QString("بقالة الأمل"));
+        QTest::mouseClick(all->findChild<QPushButton *>("CmdHome"), Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        Timers::useManualClock(false);
+    }
 };
+
+QTEST_MAIN(TstFirstRoad)
+#include "tst_firstroad.moc"
