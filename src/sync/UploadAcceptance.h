@@ -14,4 +14,10 @@ bool isAccepted(const QString &reply);
 
 bool apply(const QSqlDatabase &db, const QString &type, const QVariant &code, QString *error = nullptr);
 
+// The answer to a bulk send names the documents the server took by the root's Order rows
+// (their own Type and Code); each is marked sent as above, without a SyncChecker row, all in
+// one transaction. An answer without markup names none. False for markup that is not
+// well-formed or a failed write, with nothing marked.
+bool applyNamed(const QSqlDatabase &db, const QString &reply, QString *error = nullptr);
+
 }  // namespace UploadAcceptance
