@@ -38,8 +38,10 @@ QStringList DocumentListModel::captions(const QString &buttonCaption) {
 void DocumentListModel::setUp(QTableView *grid, DocumentListModel *model, const QString &buttonCaption) {
     grid->setModel(model);
     CaptionHeaderRenderer *header = CaptionHeaderRenderer::install(grid, captions(buttonCaption));
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(120);  // a stored date or a status name on one line
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(3, QHeaderView::Stretch);
+    header->setSectionResizeMode(3, QHeaderView::Stretch);  // the customer's name takes the room left
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(56);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

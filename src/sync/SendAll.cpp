@@ -20,6 +20,8 @@ void SendAll::creationComplete() {
                                                     {QStringLiteral("الزبائن الجدد"), QStringLiteral("CmdNewCustomers")}};
     for (int i = 0; i < buttons.size(); ++i) {
         QPushButton *b = actionBar()->addNavigationButton(buttons[i].first, buttons[i].second);
+        b->setCheckable(true);
+        b->setStyleSheet(QStringLiteral("QPushButton:checked { background: rgba(255,255,255,0.25); border-radius: 8px; }"));
         connect(b, &QPushButton::clicked, this, [this, i] { Tab->setSelectedIndex(i); });
         tabButtons << b;
     }
@@ -37,6 +39,9 @@ void SendAll::creationComplete() {
     Tab->addTab(QStringLiteral("SendCountingImages"), QString());
     Tab->addTab(QStringLiteral("SendNewCustomers"), QString());
     Tab->setTabBarVisible(false);
+    connect(Tab, &TabbedNavigator::selectedIndexChanged, this, [this](int index) {
+        for (int i = 0; i < tabButtons.size(); ++i) tabButtons[i]->setChecked(i == index);
+    });
     layout->addWidget(Tab, 1);
 }
 
