@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QtTest>
 
 using namespace UploadFixture;
@@ -85,7 +86,14 @@ private slots:
         auto *v = s.push<SendAttView>("SendAttView");
         QCOMPARE(v->rows()->rowCount(), 3);  // photo 4's customer is unknown
         QTRY_VERIFY(WarehouseRnd::hasChoice(v->WHL));
-        if (untick >= 0) v->rows()->setData(v->rows()->index(untick, 0), Qt::Unchecked, Qt::CheckStateRole);
+        if (untick >= 0) {  // a tap on the row's box clears it
+            s.nav.resize(1280, 800);
+            s.nav.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s.nav));
+            QTest::mouseClick(v->partiesGrid->viewport(), Qt::LeftButton, {},
+                              v->partiesGrid->visualRect(v->rows()->index(untick, 0)).center());
+            QCOMPARE(v->rows()->index(untick, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        }
         QTest::mouseClick(v->ww0, Qt::LeftButton);
         QVERIFY(v->isSending());
         QTest::mouseClick(v->Cmd, Qt::LeftButton);  // a tap during the pass starts nothing
