@@ -1,6 +1,8 @@
 // The upload hub and its list of unsent documents with the send cell, against the fake server.
 #include "UploadScreens.h"
 #include "customers/NewCustomersSend.h"
+#include "platform/MailLink.h"
+#include "platform/Storage.h"
 #include "platform/TabbedNavigator.h"
 #include "sync/DocumentListModel.h"
 #include "sync/SendAll.h"
@@ -10,6 +12,7 @@
 #include "sync/WarehouseRnd.h"
 
 #include <QLabel>
+#include <QSettings>
 #include <QListView>
 #include <QPushButton>
 #include <QTabBar>
@@ -101,6 +104,29 @@ private slots:
         QTRY_VERIFY2(WarehouseRnd::count(v->WHL) == 1, qPrintable(v->er->text()));
         QVERIFY(WarehouseRnd::hasChoice(v->WHL));  // the only warehouse is chosen
         QVERIFY(s.server.requests("CheckSent").isEmpty());
+        QVERIFY(v->Cmd->isHidden());
+    }
+
+    void mailLink() {
+        UploadScreens s;
+        QVERIFY(s.f.exec("UPDATE DeviceInfo SET ExportFile = 1"));
+        QSettings settings(Storage::settingsFile(), QSettings::IniFormat);
+        const QVariant before = settings.value("Upload/SupportMailbox");
+        settings.setValue("Upload/SupportMailbox", "help@example.com");
+        settings.sync();
+        QList<QUrl> opened;
+        MailLink::setOpener([&](const QUrl &url) { opened << url; });
+        auto *v = s.push<SendAllOrdersView>("SendAllOrdersView");
+        QVERIFY(!v->Cmd->isHidden());
+        QTest::mouseClick(v->Cmd, Qt::LeftButton);
+        QTest::mouseClick(v->CmdMail, Qt::LeftButton);
+        MailLink::setOpener({});
+        if (before.isValid())
+            settings.setValue("Upload/SupportMailbox", before);
+        else
+            settings.remove("Upload/SupportMailbox");
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened.at(0).toString(), QString("mailto:help@example.com?subject=test_subject&body=testBody"));
     }
 
     void confirmation_data() {
