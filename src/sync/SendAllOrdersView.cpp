@@ -38,9 +38,10 @@ SendAllOrdersView::SendAllOrdersView() : m_service(new Service(this)) {}
 SendAllOrdersView::~SendAllOrdersView() = default;
 
 void SendAllOrdersView::creationComplete() {
+    // A bar of its own under the hub's, for the mail link of the list.
+    setTitle(QStringLiteral("المستندات غير المرحلة"));
     CmdMail = actionBar()->addActionButton(QStringLiteral("مراسلة الدعم"), QStringLiteral("CmdMail"));
     connect(CmdMail, &QPushButton::clicked, this, &SendAllOrdersView::openMail);
-    actionBar()->hide();  // the hub's bar is the one shown
     auto *root = new QHBoxLayout(content());
     auto *main = new QVBoxLayout;
     partiesGrid = new QTableView(content());
