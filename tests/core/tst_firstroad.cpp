@@ -1,5 +1,6 @@
 // The first road a representative walks on a new installation: start-up, login, home menu,
-// the customer list and a customer's dashboard, through the real screens.
+// the customer list, a customer's dashboard and his documents, then the upload hub, through
+// the real screens.
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
@@ -7,6 +8,7 @@
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
 #include "customers/CustomerDashBoardView.h"
+#include "FakeCompanyServer.h"
 #include "customers/CustomerView.h"
 #include "customers/DashTiles.h"
 #include "platform/Callout.h"
@@ -16,12 +18,17 @@
 #include "platform/Storage.h"
 #include "platform/TapLabel.h"
 #include "platform/Timers.h"
+#include "platform/TabbedNavigator.h"
 #include "platform/View.h"
 #include "platform/ViewRegistry.h"
 #include "receipts/AllAging.h"
 #include "receipts/PartiesGrid.h"
 #include "receipts/PaymentTab.h"
 #include "receipts/StatementOfAccount.h"
+#include "sync/DocumentListModel.h"
+#include "sync/SendAll.h"
+#include "sync/SendAllOrdersView.h"
+#include "sync/SendDocRnd.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,6 +227,33 @@ private slots:
         QTest::mouseClick(all->findChild<QPushButton *>("CmdHome"), Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         Timers::useManualClock(false);
+
+        // The day's visit goes to the company from the upload tile, and back leads home.
+        FakeCompanyServer server;
+        server.setReply("GetAllWarehouse", FakeCompanyServer::Reply::result(""));
+        server.setReply("SaveOrdersNew", FakeCompanyServer::Reply::result("1"));
+        QVERIFY(Sql::exec(Connection::sqlConnection, "INSERT INTO DeviceInfo (ID, WSDl) VALUES (3, :W)",
+                          {{":W", server.wsdlUrl().toString()}}));
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO Header (Code, Type, Customer, CustName, Dat, Status) "
+                          "VALUES (1, 'V', '7', 'بقالة الأمل', '2026-12-26', 0)"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileUpload"), Qt::LeftButton);
+        auto *hub = qobject_cast<SendAll *>(nav->activeView());
+        QVERIFY(hub);
+        auto *sendList = qobject_cast<SendAllOrdersView *>(hub->Tab->navigatorAt(0)->activeView());
+        QVERIFY(sendList);
+        // The day's order and receipt wait beside the visit; the visit goes first.
+        QCOMPARE(sendList->rows()->rowCount(), 3);
+        int visitRow = -1;
+        for (int row = 0; row < sendList->rows()->rowCount(); ++row)
+            if (sendList->rows()->typeAt(row) == QLatin1String("V")) visitRow = row;
+        QVERIFY(visitRow >= 0);
+        sendList->cell(visitRow)->press();
+        QTRY_COMPARE(Sql::scalar(Connection::sqlConnection,
+                                 "SELECT Status FROM Header WHERE Type = 'V'").toInt(), 1);
+        QTRY_COMPARE(sendList->rows()->rowCount(), 2);
+        QTest::mouseClick(hub->CmdBack, Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
     }
 };
 

@@ -20,7 +20,6 @@
 
 using Reply = FakeCompanyServer::Reply;
 using Texts = QList<QStringList>;
-Q_DECLARE_METATYPE(FakeCompanyServer::Reply)
 
 namespace {
 const QString Op = QStringLiteral("GetStatmentShamel");
