@@ -47,14 +47,15 @@ void ItemListBrowser::SetConstarints(double listWidth, double listHeight) {
     tileColumns = 1;
     const auto settings = ConfigTables::readSettings(m_entry->db());
     if (settings.hasRow()) {
-        const auto n = ConfigTables::realField(settings.record, "CatalogLisyView");
-        // Below one column (0, empty) the tile keeps the list's own size.
-        if (n && std::floor(*n) >= 1) {
-            tileColumns = int(std::floor(*n));
-            filter.tileWidth = NumberText(listWidth / tileColumns - *n * *n);
-        }
-        const auto rowsInView = settings.ListViewCount;
-        if (rowsInView && *rowsInView >= 1) filter.tileHeight = NumberText(listHeight / double(*rowsInView));
+        // 0 or empty counts as three tiles across and three rows in view: the Part's formula
+        // has no answer there, and one tile the size of the list helps nobody.
+        double n = ConfigTables::realField(settings.record, "CatalogLisyView").value_or(0);
+        if (std::floor(n) < 1) n = DefaultTiles;
+        tileColumns = int(std::floor(n));
+        filter.tileWidth = NumberText(listWidth / tileColumns - n * n);
+        qint64 rowsInView = settings.ListViewCount.value_or(0);
+        if (rowsInView < 1) rowsInView = qint64(DefaultTiles);
+        filter.tileHeight = NumberText(listHeight / double(rowsInView));
         filter.hideOutOfStock = settings.HideOutOfStock.value_or(0) == 1;
         filter.hidePrices = settings.HidePrices.value_or(0) == 1 ? 0 : 1;
     }

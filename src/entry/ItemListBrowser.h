@@ -26,6 +26,7 @@ public:
     QString LblSearch;      // a failed subcategory query writes its message here
     ItemLists::Filter filter;
     int tileColumns = 1;
+    static constexpr double DefaultTiles = 3;  // CatalogLisyView or ListViewCount 0 or empty
 
     // Activation (FillCategoies): tile sizes from the list, the minimum field of a suggested
     // order, no selected item, the active-item condition, the top categories, the settings.

@@ -309,6 +309,8 @@ void TestListView::scheduleUpdateData() {
     m_updatePending = true;
     Timers::singleShot(0, this, [this] {
         m_updatePending = false;
+        // A new fill is laid out late; the rows in view are known once it is.
+        m_lstm->doItemsLayout();
         const auto [first, last] = shownRows();
         m_entry.UpdateData(first, last);
     });

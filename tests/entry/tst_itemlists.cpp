@@ -278,10 +278,11 @@ private slots:
                                                   << NumberText(1000.0 / 3 - 9) << "200" << false << 1;
         QTest::newRow("a real tile count") << "" << "2.5, 2, 0, 0" << "S" << "pb" << 2 << "493.75" << "400"
                                            << false << 1;
-        QTest::newRow("0 tiles keep the list's size") << "" << "0, 0, 0, 0" << "S" << "pb" << 1 << "1000" << "800"
-                                                      << false << 1;
-        QTest::newRow("empty tiles keep the list's size") << "" << "NULL, NULL, NULL, NULL" << "S" << "pb" << 1
-                                                          << "1000" << "800" << false << 1;
+        QTest::newRow("0 tiles count as three") << "" << "0, 0, 0, 0" << "S" << "pb" << 3
+                                                << NumberText(1000.0 / 3 - 9) << NumberText(800.0 / 3) << false << 1;
+        QTest::newRow("empty tiles count as three") << "" << "NULL, NULL, NULL, NULL" << "S" << "pb" << 3
+                                                    << NumberText(1000.0 / 3 - 9) << NumberText(800.0 / 3) << false
+                                                    << 1;
         QTest::newRow("out of stock hidden, prices hidden") << "" << "1, 1, 1, 1" << "S" << "pb" << 1 << "999"
                                                             << "800" << true << 0;
         QTest::newRow("suggested order locks") << "1, 1, 1" << "" << "B" << "pbd" << 1 << "1000" << "800" << false
