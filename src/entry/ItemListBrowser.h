@@ -54,8 +54,14 @@ private:
     bool readCategories(const QString &sql, const QVariant &parent, QList<CategoryRow> *rows,
                         QString *error);
     void fillItems(const QList<ItemRecord> &rows);
+    bool refinesLastSearch(const QString &text) const;
 
     ItemEntry *m_entry;
     CategoryModel m_categories;
     ItemRowModel m_items;
+    // The last search and what it was run under, so that typing on narrows it in memory.
+    QString m_lastSearch;
+    QList<ItemRecord> m_lastSearchRows;
+    QString m_lastSearchPriceList, m_lastSearchTile;
+    bool m_lastSearchEdit = false, m_lastSearchHidesOutOfStock = false;
 };

@@ -1,10 +1,17 @@
 // The first road a representative walks on a new installation: start-up, login, home menu,
-// the customer list and a customer's dashboard, through the real screens.
+// the customer list, a customer's dashboard and an invoice's first line, through the real
+// screens.
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "core/Order.h"
+#include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
+#include "customers/DashTiles.h"
+#include "entry/EntryFrame.h"
+#include "entry/TestListView.h"
+#include "platform/Callout.h"
 #include "platform/Navigator.h"
 #include "platform/Storage.h"
 #include "platform/Timers.h"
@@ -62,6 +69,28 @@ private slots:
         QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
         QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
         QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
+
+        // The invoice tile opens the list entry: a category, an item, plus, and the line is there.
+        for (const char *sql : {"INSERT INTO Categories (Code, Name, Parent, Serial) VALUES (1, 'مشروبات', -1, 1)",
+                                "INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial, OutofStock, Opp, Box,"
+                                " Parent1) VALUES (101, 'عصير', 2.5, 1, 1, 0, 0, 0, 1)",
+                                "INSERT INTO SalesManItemTarget (SalesMan, ItemCode) VALUES (1, 101)"})
+            QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+        qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::Invoice));
+        QCOMPARE(nav->names().last(), QString("ListViewTab"));
+        auto *entry = qobject_cast<EntryFrame *>(nav->activeView())->inner()->activeView();
+        auto *screen = qobject_cast<TestListView *>(entry);
+        QVERIFY(screen);
+        screen->browser().tapCategory(0);
+        screen->tapItem(0);
+        QTest::mouseClick(screen->findChild<QPushButton *>("cmdPlus"), Qt::LeftButton);
+        QCOMPARE(Order::Ord.Hdr.Type, QString("S"));
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+        QCOMPARE(Order::Ord.Stock.at(0).Total, 2.5);
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdBack"), Qt::LeftButton);
+        QTest::mouseClick(Callout::openCallouts().last()->findChild<QPushButton *>("CmdYes"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
+        QCOMPARE(Order::Ord.Stock.size(), 1);  // still in memory
 
         // Home from any screen pops to the first home menu, which asks no login again.
         nav->popToFirstView();

@@ -242,6 +242,39 @@ private slots:
         QCOMPARE(b.items()->size(), 0);
     }
 
+    // Typing on narrows the last result in memory; it must list what a fresh search lists.
+    void typingOnNarrowsLikeAFreshSearch_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("name") << QStringList{"jui", "juic", "juice"};
+        QTest::newRow("either case") << QStringList{"jui", "JUIC", "JuIcE"};
+        QTest::newRow("code") << QStringList{"10", "101"};
+        QTest::newRow("external code") << QStringList{"AJ-", "aj-9"};
+        QTest::newRow("wildcard typed on") << QStringList{"ora", "ora_"};
+        QTest::newRow("nothing left") << QStringList{"jui", "juiz"};
+    }
+    void typingOnNarrowsLikeAFreshSearch() {
+        QFETCH(QStringList, typed);
+        EntryFixture db;
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        b.activate(1000, 800);
+        for (const QString &t : typed) b.search(t);
+        QCOMPARE(codes(*b.items()), codes(read(ItemLists::List::Search, b.filter, "3", typed.last())));
+        if (!typed.last().contains('_')) return;
+        QCOMPARE(codes(*b.items()), (QList<int>{101}));
+    }
+
+    void narrowingStopsWhenThePriceListChanges() {
+        EntryFixture db;
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        b.activate(1000, 800);
+        b.search("jui");
+        Order::Ord.Hdr.CustomerPL = "0";
+        b.search("juic");
+        QCOMPARE(b.items()->record(0).Price, 3.5);  // 102 on list "0", not the cached 4
+    }
+
     void headerWithoutPriceList() {
         EntryFixture db;
         Order::Ord.Hdr.CustomerPL = QString();
