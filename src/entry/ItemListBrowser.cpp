@@ -24,7 +24,14 @@ void ItemListBrowser::activate(double listWidth, double listHeight) {
     m_entry->Code = 0;
     filter.edit = doc.edit;
     Fill();
+    fillManufacturers();
     SetConstarints(listWidth, listHeight);
+}
+
+void ItemListBrowser::fillManufacturers() {
+    QList<CategoryRow> rows;
+    readCategories(QStringLiteral("SELECT Code, Name FROM Manifacturer ORDER BY rowid"), {}, &rows, nullptr);
+    m_manufacturers.setRows(rows);
 }
 
 void ItemListBrowser::SetConstarints(double listWidth, double listHeight) {
@@ -237,5 +244,6 @@ void ItemListBrowser::release() {
     m_lastSearch.clear();
     m_lastSearchRows.clear();
     m_categories.clear();
+    m_manufacturers.clear();
     m_items.clear();
 }

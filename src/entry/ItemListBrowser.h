@@ -20,6 +20,7 @@ public:
     ItemEntry *entry() const { return m_entry; }
     CategoryModel *categories() { return &m_categories; }  // Lst
     ItemRowModel *items() { return &m_items; }             // Lstm
+    CategoryModel *manufacturers() { return &m_manufacturers; }  // LstMani
 
     int Clicks = 0;
     double LastCode = 0;
@@ -34,6 +35,7 @@ public:
     void SetConstarints(double listWidth, double listHeight);
     void Fill();    // top categories by Serial
     void Refill();  // top-level button: top categories in storage order
+    void fillManufacturers();  // LstMani: the rows of Manifacturer
 
     void tapCategory(int row);    // Lst_changeHandler
     bool fillSubCateg(double code);
@@ -58,6 +60,7 @@ private:
 
     ItemEntry *m_entry;
     CategoryModel m_categories;
+    CategoryModel m_manufacturers;
     ItemRowModel m_items;
     // The last search and what it was run under, so that typing on narrows it in memory.
     QString m_lastSearch;

@@ -8,6 +8,7 @@
 #include "platform/Timers.h"
 #include "platform/ViewRegistry.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -78,6 +79,7 @@ void TestListView::build() {
     catColumn->addWidget(m_lst, 3);
     m_lstMani = makeList(content(), QStringLiteral("LstMani"));
     m_lstMani->setMaximumHeight(140);
+    m_lstMani->setModel(m_browser.manufacturers());
     catColumn->addWidget(m_lstMani, 1);
     auto *catBox = new QWidget(content());
     catBox->setLayout(catColumn);
@@ -229,6 +231,8 @@ void TestListView::build() {
     root->addWidget(panel);
 
     m_entry.TxtSearch = m_search;
+    m_search->installEventFilter(this);
+    m_lstm->viewport()->installEventFilter(this);
 
     // Wiring.
     connect(m_lst, &QListView::clicked, this, [this](const QModelIndex &i) { m_browser.tapCategory(i.row()); });
@@ -419,8 +423,13 @@ void TestListView::viewActivate() {
 
 void TestListView::viewDeactivate() {
     m_browser.release();
-    m_lstMani->setModel(nullptr);
     m_lstCateg1->setModel(nullptr);
+}
+
+bool TestListView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_search && event->type() == QEvent::FocusIn) showMainPanel();
+    if (watched == m_lstm->viewport() && event->type() == QEvent::Resize) scheduleUpdateData();
+    return View::eventFilter(watched, event);
 }
 
 VX_REGISTER_VIEW(TestListView, "TestListView")

@@ -211,6 +211,23 @@ private slots:
         QCOMPARE(b.Clicks, 0);
     }
 
+    void manufacturerListAndPick() {
+        EntryFixture db;
+        db.run("INSERT INTO Manifacturer (Code, Name) VALUES (7, 'الشركة'), (8, 'أخرى')");
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        QSignalSpy main(&b, &ItemListBrowser::mainPanelRequested);
+        b.activate(1000, 800);
+        QCOMPARE(codes(*b.manufacturers()), (QList<int>{7, 8}));
+        b.manufacturer(b.manufacturers()->at(0).Code);
+        QCOMPARE(codes(*b.items()), (QList<int>{101, 201}));
+        QCOMPARE(main.count(), 1);
+        b.manufacturer(8);  // nothing of it: an empty list
+        QCOMPARE(b.items()->size(), 0);
+        b.release();
+        QCOMPARE(b.manufacturers()->size(), 0);
+    }
+
     void subcategoryFailureKeepsTheList() {
         EntryFixture db;
         ItemEntry entry;
