@@ -240,10 +240,8 @@ void TestListView::build() {
     connect(top, &QPushButton::clicked, this, [this] { m_browser.Refill(); });
     connect(all, &QPushButton::clicked, this, [this] { m_browser.allItems(); });
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) { m_browser.search(t); });
-    connect(m_lblSearch, &QPushButton::clicked, m_search, [this] {
-        const QSignalBlocker block(m_search);  // the list stays
-        m_search->clear();
-    });
+    // An empty text drops the selected item and leaves the list (no search below 3 characters).
+    connect(m_lblSearch, &QPushButton::clicked, m_search, &QLineEdit::clear);
     auto manufacturerPick = [this](const QModelIndex &i) {
         m_browser.manufacturer(i.data(CategoryModel::CodeRole).toDouble());
     };
