@@ -50,9 +50,11 @@ inline constexpr const char *ItemSearchSelect =
     " 0 AS Qty, 0 AS Bonos, 0 AS Discount, 0 AS Price3,"
     " ifnull(ItemQTY.QTY, 0) AS Stock, Item.*"
     " FROM Item LEFT JOIN ItemQTY ON ItemQTY.Code = Item.ItemCode WHERE";
-// The representative's own items: not a competitor's, and listed in SalesManItemTarget.
+// The representative's own items: not a competitor's, and listed in SalesManItemTarget. The
+// "+" keeps the planner from walking the whole target table to reach the items: the items
+// are scanned (or found by a path column) and each is checked against the target index.
 inline constexpr const char *OwnItems =
-    " Item.Opp = 0 AND Item.ItemCode IN (SELECT ItemCode FROM SalesManItemTarget)";
+    " Item.Opp = 0 AND +Item.ItemCode IN (SELECT ItemCode FROM SalesManItemTarget)";
 inline constexpr const char *ByNameOrCode = " AND (Item.ItemName LIKE :T1 OR Item.ItemCode LIKE :T1)";
 inline constexpr const char *ByCategory = " AND Item.Category = :T1";
 inline constexpr const char *ActiveOnly = " AND Item.Active <> -1";  // NULL Active fails too

@@ -24,7 +24,14 @@ void ItemListBrowser::activate(double listWidth, double listHeight) {
     m_entry->Code = 0;
     filter.edit = doc.edit;
     Fill();
+    fillManufacturers();
     SetConstarints(listWidth, listHeight);
+}
+
+void ItemListBrowser::fillManufacturers() {
+    QList<CategoryRow> rows;
+    readCategories(QStringLiteral("SELECT Code, Name FROM Manifacturer ORDER BY rowid"), {}, &rows, nullptr);
+    m_manufacturers.setRows(rows);
 }
 
 void ItemListBrowser::SetConstarints(double listWidth, double listHeight) {
@@ -47,14 +54,15 @@ void ItemListBrowser::SetConstarints(double listWidth, double listHeight) {
     tileColumns = 1;
     const auto settings = ConfigTables::readSettings(m_entry->db());
     if (settings.hasRow()) {
-        const auto n = ConfigTables::realField(settings.record, "CatalogLisyView");
-        // Below one column (0, empty) the tile keeps the list's own size.
-        if (n && std::floor(*n) >= 1) {
-            tileColumns = int(std::floor(*n));
-            filter.tileWidth = NumberText(listWidth / tileColumns - *n * *n);
-        }
-        const auto rowsInView = settings.ListViewCount;
-        if (rowsInView && *rowsInView >= 1) filter.tileHeight = NumberText(listHeight / double(*rowsInView));
+        // 0 or empty counts as three tiles across and three rows in view: the Part's formula
+        // has no answer there, and one tile the size of the list helps nobody.
+        double n = ConfigTables::realField(settings.record, "CatalogLisyView").value_or(0);
+        if (std::floor(n) < 1) n = DefaultTiles;
+        tileColumns = int(std::floor(n));
+        filter.tileWidth = NumberText(listWidth / tileColumns - n * n);
+        qint64 rowsInView = settings.ListViewCount.value_or(0);
+        if (rowsInView < 1) rowsInView = qint64(DefaultTiles);
+        filter.tileHeight = NumberText(listHeight / double(rowsInView));
         filter.hideOutOfStock = settings.HideOutOfStock.value_or(0) == 1;
         filter.hidePrices = settings.HidePrices.value_or(0) == 1 ? 0 : 1;
     }
@@ -175,13 +183,49 @@ void ItemListBrowser::allItems() {
     Clicks = 0;
 }
 
+namespace {
+// LIKE's own case rule: Latin letters match in either case, nothing else is folded.
+QString foldLatin(const QString &text) {
+    QString out = text;
+    for (QChar &c : out)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    return out;
+}
+bool hasWildcard(const QString &text) {
+    return text.contains(QLatin1Char('%')) || text.contains(QLatin1Char('_'));
+}
+}  // namespace
+
+bool ItemListBrowser::refinesLastSearch(const QString &text) const {
+    return m_lastSearch.size() > 2 && text.size() > m_lastSearch.size() && text.startsWith(m_lastSearch) &&
+           !hasWildcard(text) && m_lastSearchPriceList == m_entry->document().Hdr.CustomerPL &&
+           m_lastSearchEdit == filter.edit && m_lastSearchHidesOutOfStock == filter.hideOutOfStock &&
+           m_lastSearchTile == filter.tileWidth + QLatin1Char('x') + filter.tileHeight +
+                                   QString::number(filter.hidePrices);
+}
+
 void ItemListBrowser::search(const QString &text) {
     m_entry->Code = 0;
     if (text.size() <= 2) return;
     QList<ItemRecord> rows;
-    ItemLists::read(m_entry->db(),
-                    ItemLists::build(ItemLists::List::Search, filter, m_entry->document().Hdr.CustomerPL, text),
-                    &rows);
+    if (refinesLastSearch(text)) {
+        // Typing on narrows the last result: a row that holds the longer text held the shorter.
+        const QString needle = foldLatin(text);
+        for (const ItemRecord &r : std::as_const(m_lastSearchRows))
+            if (foldLatin(r.ItemName).contains(needle) || NumberText(r.ItemCode).contains(needle) ||
+                foldLatin(r.ExternalCode).contains(needle))
+                rows.append(r);
+    } else {
+        ItemLists::read(m_entry->db(),
+                        ItemLists::build(ItemLists::List::Search, filter, m_entry->document().Hdr.CustomerPL, text),
+                        &rows);
+    }
+    m_lastSearch = text;
+    m_lastSearchRows = rows;
+    m_lastSearchPriceList = m_entry->document().Hdr.CustomerPL;
+    m_lastSearchEdit = filter.edit;
+    m_lastSearchHidesOutOfStock = filter.hideOutOfStock;
+    m_lastSearchTile = filter.tileWidth + QLatin1Char('x') + filter.tileHeight + QString::number(filter.hidePrices);
     fillItems(rows);
     m_entry->Total();
 }
@@ -197,6 +241,9 @@ void ItemListBrowser::manufacturer(double code) {
 }
 
 void ItemListBrowser::release() {
+    m_lastSearch.clear();
+    m_lastSearchRows.clear();
     m_categories.clear();
+    m_manufacturers.clear();
     m_items.clear();
 }

@@ -20,12 +20,14 @@ public:
     ItemEntry *entry() const { return m_entry; }
     CategoryModel *categories() { return &m_categories; }  // Lst
     ItemRowModel *items() { return &m_items; }             // Lstm
+    CategoryModel *manufacturers() { return &m_manufacturers; }  // LstMani
 
     int Clicks = 0;
     double LastCode = 0;
     QString LblSearch;      // a failed subcategory query writes its message here
     ItemLists::Filter filter;
     int tileColumns = 1;
+    static constexpr double DefaultTiles = 3;  // CatalogLisyView or ListViewCount 0 or empty
 
     // Activation (FillCategoies): tile sizes from the list, the minimum field of a suggested
     // order, no selected item, the active-item condition, the top categories, the settings.
@@ -33,6 +35,7 @@ public:
     void SetConstarints(double listWidth, double listHeight);
     void Fill();    // top categories by Serial
     void Refill();  // top-level button: top categories in storage order
+    void fillManufacturers();  // LstMani: the rows of Manifacturer
 
     void tapCategory(int row);    // Lst_changeHandler
     bool fillSubCateg(double code);
@@ -53,8 +56,15 @@ private:
     bool readCategories(const QString &sql, const QVariant &parent, QList<CategoryRow> *rows,
                         QString *error);
     void fillItems(const QList<ItemRecord> &rows);
+    bool refinesLastSearch(const QString &text) const;
 
     ItemEntry *m_entry;
     CategoryModel m_categories;
+    CategoryModel m_manufacturers;
     ItemRowModel m_items;
+    // The last search and what it was run under, so that typing on narrows it in memory.
+    QString m_lastSearch;
+    QList<ItemRecord> m_lastSearchRows;
+    QString m_lastSearchPriceList, m_lastSearchTile;
+    bool m_lastSearchEdit = false, m_lastSearchHidesOutOfStock = false;
 };

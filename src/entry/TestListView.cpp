@@ -8,6 +8,7 @@
 #include "platform/Timers.h"
 #include "platform/ViewRegistry.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -78,6 +79,7 @@ void TestListView::build() {
     catColumn->addWidget(m_lst, 3);
     m_lstMani = makeList(content(), QStringLiteral("LstMani"));
     m_lstMani->setMaximumHeight(140);
+    m_lstMani->setModel(m_browser.manufacturers());
     catColumn->addWidget(m_lstMani, 1);
     auto *catBox = new QWidget(content());
     catBox->setLayout(catColumn);
@@ -229,6 +231,8 @@ void TestListView::build() {
     root->addWidget(panel);
 
     m_entry.TxtSearch = m_search;
+    m_search->installEventFilter(this);
+    m_lstm->viewport()->installEventFilter(this);
 
     // Wiring.
     connect(m_lst, &QListView::clicked, this, [this](const QModelIndex &i) { m_browser.tapCategory(i.row()); });
@@ -236,10 +240,8 @@ void TestListView::build() {
     connect(top, &QPushButton::clicked, this, [this] { m_browser.Refill(); });
     connect(all, &QPushButton::clicked, this, [this] { m_browser.allItems(); });
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) { m_browser.search(t); });
-    connect(m_lblSearch, &QPushButton::clicked, m_search, [this] {
-        const QSignalBlocker block(m_search);  // the list stays
-        m_search->clear();
-    });
+    // An empty text drops the selected item and leaves the list (no search below 3 characters).
+    connect(m_lblSearch, &QPushButton::clicked, m_search, &QLineEdit::clear);
     auto manufacturerPick = [this](const QModelIndex &i) {
         m_browser.manufacturer(i.data(CategoryModel::CodeRole).toDouble());
     };
@@ -309,6 +311,8 @@ void TestListView::scheduleUpdateData() {
     m_updatePending = true;
     Timers::singleShot(0, this, [this] {
         m_updatePending = false;
+        // A new fill is laid out late; the rows in view are known once it is.
+        m_lstm->doItemsLayout();
         const auto [first, last] = shownRows();
         m_entry.UpdateData(first, last);
     });
@@ -417,8 +421,13 @@ void TestListView::viewActivate() {
 
 void TestListView::viewDeactivate() {
     m_browser.release();
-    m_lstMani->setModel(nullptr);
     m_lstCateg1->setModel(nullptr);
+}
+
+bool TestListView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_search && event->type() == QEvent::FocusIn) showMainPanel();
+    if (watched == m_lstm->viewport() && event->type() == QEvent::Resize) scheduleUpdateData();
+    return View::eventFilter(watched, event);
 }
 
 VX_REGISTER_VIEW(TestListView, "TestListView")

@@ -45,6 +45,7 @@ protected:
     TestListView(Design design, QWidget *parent);
     void viewActivate() override;
     void viewDeactivate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // CmdsORTm and CmdBonus: the online stock check, anchored at CmdsORTm.
     virtual void openStockCheck();
 

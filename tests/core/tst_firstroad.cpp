@@ -1,6 +1,7 @@
 // The first road a representative walks on a new installation: start-up, login, home menu,
 // the customer list, a customer's dashboard and his documents, then the upload hub, through
 // the real screens.
+#include "FakeCompanyServer.h"
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
@@ -8,17 +9,18 @@
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
 #include "customers/CustomerDashBoardView.h"
-#include "FakeCompanyServer.h"
 #include "customers/CustomerView.h"
 #include "customers/DashTiles.h"
+#include "entry/EntryFrame.h"
+#include "entry/TestListView.h"
 #include "platform/Callout.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/PrinterBridgeRecording.h"
 #include "platform/Storage.h"
+#include "platform/TabbedNavigator.h"
 #include "platform/TapLabel.h"
 #include "platform/Timers.h"
-#include "platform/TabbedNavigator.h"
 #include "platform/View.h"
 #include "platform/ViewRegistry.h"
 #include "receipts/AllAging.h"
@@ -84,6 +86,30 @@ private slots:
         QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
         QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
         QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
+
+        {
+            // The invoice tile opens the list entry: a category, an item, plus, and the line is there.
+            for (const char *sql : {"INSERT INTO Categories (Code, Name, Parent, Serial) VALUES (1, 'مشروبات', -1, 1)",
+                                    "INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial, OutofStock, Opp, Box,"
+                                    " Parent1) VALUES (101, 'عصير', 2.5, 1, 1, 0, 0, 0, 1)",
+                                    "INSERT INTO SalesManItemTarget (SalesMan, ItemCode) VALUES (1, 101)"})
+                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+            qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::Invoice));
+            QCOMPARE(nav->names().last(), QString("ListViewTab"));
+            auto *entry = qobject_cast<EntryFrame *>(nav->activeView())->inner()->activeView();
+            auto *screen = qobject_cast<TestListView *>(entry);
+            QVERIFY(screen);
+            screen->browser().tapCategory(0);
+            screen->tapItem(0);
+            QTest::mouseClick(screen->findChild<QPushButton *>("cmdPlus"), Qt::LeftButton);
+            QCOMPARE(Order::Ord.Hdr.Type, QString("S"));
+            QCOMPARE(Order::Ord.Stock.size(), 1);
+            QCOMPARE(Order::Ord.Stock.at(0).Total, 2.5);
+            QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdBack"), Qt::LeftButton);
+            QTest::mouseClick(Callout::openCallouts().last()->findChild<QPushButton *>("CmdYes"), Qt::LeftButton);
+            QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
+            QCOMPARE(Order::Ord.Stock.size(), 1);  // still in memory
+        }
 
         {
             // The customer's statement from the dashboard's statement tile, and back.

@@ -1,4 +1,5 @@
 #include "EntryFixture.h"
+#include "core/Connection.h"
 #include "core/Text.h"
 #include "entry/CalculatorPad.h"
 #include "entry/ItemEntry.h"
@@ -212,6 +213,19 @@ private slots:
         QCOMPARE(Callout::openCallouts().first()->anchor(), search);
         QCOMPARE(e.rules.calls.size(), 2);
         Callout::openCallouts().first()->closeWith();
+    }
+
+    void popupCloseResetsTheHandOverAndRefreshesTheRows() {
+        FreshDocument doc;
+        Entry e;
+        Connection::GBons = 3;
+        Connection::GMaxB = 5;
+        QSignalSpy refresh(&e.entry, &ItemEntry::popupClosed);
+        auto ctx = e.entry.ruleContext();
+        ctx.popupClosed();
+        QCOMPARE(Connection::GBons, 0.0);
+        QCOMPARE(Connection::GMaxB, 0.0);
+        QCOMPARE(refresh.count(), 1);
     }
 
     void itemCodesComparedAsNumbers() {

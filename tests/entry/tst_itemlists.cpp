@@ -211,6 +211,23 @@ private slots:
         QCOMPARE(b.Clicks, 0);
     }
 
+    void manufacturerListAndPick() {
+        EntryFixture db;
+        db.run("INSERT INTO Manifacturer (Code, Name) VALUES (7, 'الشركة'), (8, 'أخرى')");
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        QSignalSpy main(&b, &ItemListBrowser::mainPanelRequested);
+        b.activate(1000, 800);
+        QCOMPARE(codes(*b.manufacturers()), (QList<int>{7, 8}));
+        b.manufacturer(b.manufacturers()->at(0).Code);
+        QCOMPARE(codes(*b.items()), (QList<int>{101, 201}));
+        QCOMPARE(main.count(), 1);
+        b.manufacturer(8);  // nothing of it: an empty list
+        QCOMPARE(b.items()->size(), 0);
+        b.release();
+        QCOMPARE(b.manufacturers()->size(), 0);
+    }
+
     void subcategoryFailureKeepsTheList() {
         EntryFixture db;
         ItemEntry entry;
@@ -240,6 +257,39 @@ private slots:
         QCOMPARE(codes(*b.items()), (QList<int>{102, 101}));
         b.search("zzz");  // no row: an empty list
         QCOMPARE(b.items()->size(), 0);
+    }
+
+    // Typing on narrows the last result in memory; it must list what a fresh search lists.
+    void typingOnNarrowsLikeAFreshSearch_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("name") << QStringList{"jui", "juic", "juice"};
+        QTest::newRow("either case") << QStringList{"jui", "JUIC", "JuIcE"};
+        QTest::newRow("code") << QStringList{"10", "101"};
+        QTest::newRow("external code") << QStringList{"AJ-", "aj-9"};
+        QTest::newRow("wildcard typed on") << QStringList{"ora", "ora_"};
+        QTest::newRow("nothing left") << QStringList{"jui", "juiz"};
+    }
+    void typingOnNarrowsLikeAFreshSearch() {
+        QFETCH(QStringList, typed);
+        EntryFixture db;
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        b.activate(1000, 800);
+        for (const QString &t : typed) b.search(t);
+        QCOMPARE(codes(*b.items()), codes(read(ItemLists::List::Search, b.filter, "3", typed.last())));
+        if (!typed.last().contains('_')) return;
+        QCOMPARE(codes(*b.items()), (QList<int>{101}));
+    }
+
+    void narrowingStopsWhenThePriceListChanges() {
+        EntryFixture db;
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        b.activate(1000, 800);
+        b.search("jui");
+        Order::Ord.Hdr.CustomerPL = "0";
+        b.search("juic");
+        QCOMPARE(b.items()->record(0).Price, 3.5);  // 102 on list "0", not the cached 4
     }
 
     void headerWithoutPriceList() {
@@ -278,10 +328,11 @@ private slots:
                                                   << NumberText(1000.0 / 3 - 9) << "200" << false << 1;
         QTest::newRow("a real tile count") << "" << "2.5, 2, 0, 0" << "S" << "pb" << 2 << "493.75" << "400"
                                            << false << 1;
-        QTest::newRow("0 tiles keep the list's size") << "" << "0, 0, 0, 0" << "S" << "pb" << 1 << "1000" << "800"
-                                                      << false << 1;
-        QTest::newRow("empty tiles keep the list's size") << "" << "NULL, NULL, NULL, NULL" << "S" << "pb" << 1
-                                                          << "1000" << "800" << false << 1;
+        QTest::newRow("0 tiles count as three") << "" << "0, 0, 0, 0" << "S" << "pb" << 3
+                                                << NumberText(1000.0 / 3 - 9) << NumberText(800.0 / 3) << false << 1;
+        QTest::newRow("empty tiles count as three") << "" << "NULL, NULL, NULL, NULL" << "S" << "pb" << 3
+                                                    << NumberText(1000.0 / 3 - 9) << NumberText(800.0 / 3) << false
+                                                    << 1;
         QTest::newRow("out of stock hidden, prices hidden") << "" << "1, 1, 1, 1" << "S" << "pb" << 1 << "999"
                                                             << "800" << true << 0;
         QTest::newRow("suggested order locks") << "1, 1, 1" << "" << "B" << "pbd" << 1 << "1000" << "800" << false
