@@ -2,6 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/Text.h"
+#include "reports/Rounded.h"
 
 #include <QSqlRecord>
 
@@ -9,19 +10,19 @@ const QString CollectionReport::VoidName = QStringLiteral("*سند ملغي*");
 
 double CollectionReport::Result::total() const {
     double sum = 0;
-    for (const Row &r : rows) sum += r.Cash + r.Cheque;
+    for (const Row &r : rows) sum = WithoutNoise(sum + r.Cash + r.Cheque);
     return sum;
 }
 
 double CollectionReport::Result::cash() const {
     double sum = 0;
-    for (const Row &r : rows) sum += r.Cash;
+    for (const Row &r : rows) sum = WithoutNoise(sum + r.Cash);
     return sum;
 }
 
 double CollectionReport::Result::cheque() const {
     double sum = 0;
-    for (const Row &r : rows) sum += r.Cheque;
+    for (const Row &r : rows) sum = WithoutNoise(sum + r.Cheque);
     return sum;
 }
 
@@ -45,8 +46,8 @@ bool CollectionReport::query(const QSqlDatabase &db, const QDate &day, QString *
         row.Code = r.value(0);
         row.Dat = r.value(1).toString();
         row.Name = r.isNull(2) ? VoidName : r.value(2).toString();
-        row.Cash = r.value(3).toDouble();
-        row.Cheque = r.value(4).toDouble();
+        row.Cash = WithoutNoise(r.value(3).toDouble());
+        row.Cheque = WithoutNoise(r.value(4).toDouble());
         result.rows.append(row);
     }, error);
     if (!ok) return false;

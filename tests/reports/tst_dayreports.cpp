@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 #include "core/Text.h"
 #include "reports/CollectionReport.h"
+#include "reports/Rounded.h"
 #include "reports/SalesManDay.h"
 #include "reports/TodaysDocuments.h"
 
@@ -56,6 +57,27 @@ void fillDay(ReportDb &f) {
 class TstDayReports : public QObject {
     Q_OBJECT
 private slots:
+    void rounding_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("150.5") << 150.5 << 0 << "151";
+        QTest::newRow("150.4") << 150.4 << 0 << "150";
+        QTest::newRow("-150.5") << -150.5 << 0 << "-151";
+        QTest::newRow("1.005 to 2") << 1.005 << 2 << "1.01";
+        QTest::newRow("3 x 1.005 to 2") << 3 * 1.005 << 2 << "3.02";
+        QTest::newRow("noise of a sum") << 0.1 + 0.2 << 15 << "0.3";
+        QTest::newRow("fewer decimals") << 12.5 << 2 << "12.5";
+        QTest::newRow("large") << 123456789012.345 << 2 << "123456789012.35";
+        QTest::newRow("small") << 0.004 << 2 << "0";
+    }
+    void rounding() {
+        QFETCH(double, value);
+        QFETCH(int, places);
+        QFETCH(QString, expected);
+        QCOMPARE(NumberText(Rounded(value, places)), expected);
+    }
+
     void todaysDocuments_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("expected");  // Type|TypeName|Status|Name|Total
