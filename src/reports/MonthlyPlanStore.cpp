@@ -30,9 +30,7 @@ std::optional<PlanHeader> header(const QSqlDatabase &db) {
     const std::optional<QSqlRecord> row = Sql::lastRow(db, QStringLiteral("MonthlySalesHeader"));
     if (!row) return std::nullopt;
     PlanHeader h;
-    const QVariant target = row->value(QStringLiteral("MonthlyTarget"));
-    if (!target.isNull())
-        h.monthlyTarget = target.typeId() == QMetaType::Double ? NumberText(target.toDouble()) : target.toString();
+    h.monthlyTarget = shown(row->value(QStringLiteral("MonthlyTarget")));
     h.closed = !row->isNull(QStringLiteral("Closed")) && row->value(QStringLiteral("Closed")).toInt() == 1;
     return h;
 }
@@ -74,6 +72,12 @@ std::optional<QList<Row>> rows(const QSqlDatabase &db, const QString &filter, bo
     });
     if (!ok) return std::nullopt;
     return out;
+}
+
+QString shown(const QVariant &value) {
+    if (value.isNull()) return {};
+    if (value.typeId() == QMetaType::QString) return value.toString();
+    return NumberText(value.toDouble());
 }
 
 bool isZero(const QVariant &target) {

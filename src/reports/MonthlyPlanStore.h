@@ -36,6 +36,10 @@ struct Row {
 // route customers whose name or external code holds it. Nothing when the query fails.
 std::optional<QList<Row>> rows(const QSqlDatabase &db, const QString &filter, bool withAchieved = false);
 
+// A figure of a row as a cell shows it: a stored number in its shortest form, a keyed text
+// as keyed, NULL empty.
+QString shown(const QVariant &value);
+
 // A target that equals zero as a number (0, "0.0", the empty text); NULL is not.
 bool isZero(const QVariant &target);
 // A target as the sum takes it: NULL and the empty text count 0, a text that is no number NaN.

@@ -1,6 +1,8 @@
 #include "reports/ReportWidgets.h"
 
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,6 +36,24 @@ QLabel *caption(const QString &objectName, const QString &text, QWidget *parent)
     auto *l = new QLabel(text, parent);
     l->setObjectName(objectName);
     return l;
+}
+
+QGridLayout *planGrid(QWidget *parent, QLineEdit *filter, QLabel *count, QLabel *monthlyTarget, QLabel *sum,
+                      const QString &sumCaption, QWidget *list) {
+    filter->setObjectName(QStringLiteral("TxtName"));
+    filter->setPlaceholderText(QStringLiteral("بحث بالاسم أو الرمز"));
+    filter->setMinimumHeight(56);
+    auto *grid = new QGridLayout(parent);
+    grid->addWidget(filter, 0, 0, 1, 2);
+    grid->addWidget(caption(QStringLiteral("LblCountCaption"), QStringLiteral("العدد"), parent), 0, 2);
+    grid->addWidget(count, 0, 3);
+    grid->addWidget(caption(QStringLiteral("LblMonthly"), QStringLiteral("الهدف الشهري"), parent), 0, 4);
+    grid->addWidget(monthlyTarget, 0, 5);
+    grid->addWidget(caption(QStringLiteral("LblSum"), sumCaption, parent), 0, 6);
+    grid->addWidget(sum, 0, 7);
+    grid->addWidget(list, 1, 0, 1, 8);
+    grid->setRowStretch(1, 1);
+    return grid;
 }
 
 }  // namespace ReportWidgets

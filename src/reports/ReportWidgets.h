@@ -4,6 +4,8 @@
 #include <QString>
 
 class QDateEdit;
+class QGridLayout;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -15,4 +17,8 @@ QPushButton *button(const QString &objectName, const QString &caption, QWidget *
 // A label that shows a figure, and the caption beside it.
 QLabel *figure(const QString &objectName, QWidget *parent);
 QLabel *caption(const QString &objectName, const QString &text, QWidget *parent);
+// The plan screens' top row: the filter box, the count, the monthly target and the sum with
+// its caption, then `list` under them; the grid is laid on `parent`.
+QGridLayout *planGrid(QWidget *parent, QLineEdit *filter, QLabel *count, QLabel *monthlyTarget, QLabel *sum,
+                      const QString &sumCaption, QWidget *list);
 }  // namespace ReportWidgets
