@@ -1,14 +1,20 @@
 // The first road a representative walks on a new installation: start-up, login, home menu,
-// the customer list and a customer's dashboard, through the real screens.
+// the customer list and a customer's dashboard, then the upload hub, through the real screens.
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "FakeCompanyServer.h"
 #include "customers/CustomerView.h"
 #include "platform/Navigator.h"
 #include "platform/Storage.h"
 #include "platform/Timers.h"
+#include "platform/TabbedNavigator.h"
 #include "platform/View.h"
+#include "sync/DocumentListModel.h"
+#include "sync/SendAll.h"
+#include "sync/SendAllOrdersView.h"
+#include "sync/SendDocRnd.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +73,27 @@ private slots:
         nav->popToFirstView();
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         Timers::useManualClock(false);
+
+        // The day's visit goes to the company from the upload tile, and back leads home.
+        FakeCompanyServer server;
+        server.setReply("GetAllWarehouse", FakeCompanyServer::Reply::result(""));
+        server.setReply("SaveOrdersNew", FakeCompanyServer::Reply::result("1"));
+        QVERIFY(Sql::exec(Connection::sqlConnection, "INSERT INTO DeviceInfo (ID, WSDl) VALUES (3, :W)",
+                          {{":W", server.wsdlUrl().toString()}}));
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO Header (Code, Type, Customer, CustName, Dat, Status) "
+                          "VALUES (1, 'V', '7', 'بقالة الأمل', '2026-12-26', 0)"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileUpload"), Qt::LeftButton);
+        auto *hub = qobject_cast<SendAll *>(nav->activeView());
+        QVERIFY(hub);
+        auto *sendList = qobject_cast<SendAllOrdersView *>(hub->Tab->navigatorAt(0)->activeView());
+        QVERIFY(sendList);
+        QCOMPARE(sendList->rows()->rowCount(), 1);
+        sendList->cell(0)->press();
+        QTRY_COMPARE(Sql::scalar(Connection::sqlConnection, "SELECT Status FROM Header").toInt(), 1);
+        QTRY_COMPARE(sendList->rows()->rowCount(), 0);
+        QTest::mouseClick(hub->CmdBack, Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
     }
 };
 

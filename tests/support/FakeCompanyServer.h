@@ -127,3 +127,5 @@ private:
     QList<Request> m_requests;
     std::vector<Held> m_held;
 };
+
+Q_DECLARE_METATYPE(FakeCompanyServer::Reply)
