@@ -25,6 +25,7 @@
 
 namespace {
 
+// The one way the screen reaches its dialogs.
 MobileServices &dialogs() { return CustomerDialogs::services(); }
 
 void serverFault() { dialogs().alert(QStringLiteral("خطأ"), QString::fromUtf8(CustomerDialogs::ServerFault)); }

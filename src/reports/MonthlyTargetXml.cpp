@@ -1,6 +1,6 @@
 #include "reports/MonthlyTargetXml.h"
 
-#include "customers/PayloadXml.h"
+#include "sync/PayloadXml.h"
 
 namespace MonthlyTargetXml {
 

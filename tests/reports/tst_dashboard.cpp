@@ -1,5 +1,4 @@
 #include "ReportFixture.h"
-#include "customers/DailyReportView.h"
 #include "platform/ActionBar.h"
 #include "platform/Navigator.h"
 #include "platform/SplitNavigator.h"
@@ -7,6 +6,7 @@
 #include "reports/DailyReport.h"
 #include "reports/DashBoard.h"
 
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 
@@ -90,10 +90,14 @@ private slots:
 
     void dailyReportIsStillTheVisitReport() {
         ReportDb f;
-        View *v = ViewRegistry::create(QStringLiteral("DailyReport"));
-        QVERIFY(qobject_cast<DailyReportView *>(v));
-        delete v;
-        v = ViewRegistry::create(QStringLiteral("Charts.DailyReport"));
+        // The customer's daily visit report, whatever its class is called: it has the visit
+        // report's fields, and it is not the report menu.
+        Navigator nav;
+        View *visit = nav.pushView(QStringLiteral("DailyReport"), {{"Cod", 7}});
+        QVERIFY(visit);
+        QVERIFY(!qobject_cast<Charts::DailyReport *>(visit));
+        QVERIFY(visit->findChild<QLineEdit *>(QStringLiteral("TxtModSales")));
+        View *v = ViewRegistry::create(QStringLiteral("Charts.DailyReport"));
         QVERIFY(qobject_cast<Charts::DailyReport *>(v));
         delete v;
     }
