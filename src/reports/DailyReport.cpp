@@ -37,6 +37,7 @@ DailyReport::DailyReport(QWidget *parent)
     Lst->setItemDelegate(new DailyReportRnd(Lst));
     Lst->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     Lst->setFrameShape(QFrame::NoFrame);
+    Lst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QScroller::grabGesture(Lst->viewport(), QScroller::LeftMouseButtonGesture);
     auto *layout = new QVBoxLayout(content());
     layout->setContentsMargins(8, 8, 8, 8);

@@ -28,7 +28,7 @@ DashBoard::DashBoard(QWidget *parent) : View(parent), Src(new SplitNavigator(thi
     setTitle(QStringLiteral("لوحة التقارير"));
     Src->setObjectName(QStringLiteral("Src"));
     CmdHome = actionBar()->addNavigationButton(QStringLiteral("الرئيسية"), QStringLiteral("CmdHome"),
-                                               QStringLiteral(":/home-dashboard.svg"));
+                                               QStringLiteral(":/report-home.svg"));
     connect(CmdHome, &QPushButton::clicked, this, [this] {
         Navigator *main = Navigator::main() ? Navigator::main() : navigator();
         if (main) main->pushView(QStringLiteral("NewHome"));

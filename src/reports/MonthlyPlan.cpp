@@ -47,7 +47,7 @@ MonthlyPlan::MonthlyPlan(QWidget *parent)
       m_anchor(new QWidget(Lst->viewport())) {
     setTitle(QStringLiteral("الخطة الشهرية"));
     CmdHome = actionBar()->addNavigationButton(QStringLiteral("الرئيسية"), QStringLiteral("CmdHome"),
-                                               QStringLiteral(":/home-dashboard.svg"));
+                                               QStringLiteral(":/report-home.svg"));
     connect(CmdHome, &QPushButton::clicked, this, &MonthlyPlan::goHome);
     Lst->setObjectName(QStringLiteral("Lst"));
     Lst->setModel(m_model);

@@ -26,7 +26,7 @@ MonthlyPlanReport::MonthlyPlanReport(QWidget *parent)
       TxtName(new QLineEdit(content())) {
     setTitle(QStringLiteral("تقرير الخطة الشهرية"));
     CmdHome = actionBar()->addNavigationButton(QStringLiteral("الرئيسية"), QStringLiteral("CmdHome"),
-                                               QStringLiteral(":/home-dashboard.svg"));
+                                               QStringLiteral(":/report-home.svg"));
     connect(CmdHome, &QPushButton::clicked, this, [this] {
         Navigator *main = Navigator::main() ? Navigator::main() : navigator();
         if (main) main->popToFirstView();

@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -44,13 +45,23 @@ QGridLayout *planGrid(QWidget *parent, QLineEdit *filter, QLabel *count, QLabel 
     filter->setPlaceholderText(QStringLiteral("بحث بالاسم أو الرمز"));
     filter->setMinimumHeight(56);
     auto *grid = new QGridLayout(parent);
-    grid->addWidget(filter, 0, 0, 1, 2);
-    grid->addWidget(caption(QStringLiteral("LblCountCaption"), QStringLiteral("العدد"), parent), 0, 2);
-    grid->addWidget(count, 0, 3);
-    grid->addWidget(caption(QStringLiteral("LblMonthly"), QStringLiteral("الهدف الشهري"), parent), 0, 4);
-    grid->addWidget(monthlyTarget, 0, 5);
-    grid->addWidget(caption(QStringLiteral("LblSum"), sumCaption, parent), 0, 6);
-    grid->addWidget(sum, 0, 7);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(12);
+    top->addWidget(filter, 2);
+    const struct {
+        const char *name;
+        QString text;
+        QLabel *figure;
+    } pairs[] = {{"LblCountCaption", QStringLiteral("العدد:"), count},
+                 {"LblMonthly", QStringLiteral("الهدف الشهري:"), monthlyTarget},
+                 {"LblSum", sumCaption + QLatin1Char(':'), sum}};
+    for (const auto &p : pairs) {
+        top->addSpacing(24);
+        top->addWidget(caption(QLatin1String(p.name), p.text, parent));
+        p.figure->setMinimumWidth(90);
+        top->addWidget(p.figure);
+    }
+    grid->addLayout(top, 0, 0, 1, 8);
     grid->addWidget(list, 1, 0, 1, 8);
     grid->setRowStretch(1, 1);
     return grid;
