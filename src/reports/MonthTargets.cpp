@@ -77,7 +77,9 @@ std::optional<QList<QSqlRecord>> loyaltyNotCounted(const QSqlDatabase &db, const
     QString sql = QStringLiteral(
         "SELECT c.* FROM Customers c WHERE c.Ratting IS NOT NULL AND c.Ratting <> ''"
         " AND c.Ratting <> 0"
-        " AND NOT EXISTS (SELECT 1 FROM Header h WHERE h.Type = 'A' AND h.Customer = c.Code)");
+        // The counted customers are read once; a code stored as text matches it as a number.
+        " AND c.Code NOT IN (SELECT CAST(h.Customer AS NUMERIC) FROM Header h"
+        "   WHERE h.Type = 'A' AND h.Customer IS NOT NULL)");
     Sql::Params params;
     if (!search.isEmpty()) {
         sql += QStringLiteral(" AND c.Name LIKE :T1");

@@ -9,35 +9,26 @@
 
 namespace SalesManDay {
 
-namespace {
-
-QString amounts() {
-    // The line amount names its columns bare, so the lines are the only table of their select.
-    const QString stock = QStringLiteral(
-        "ifnull((SELECT sum(%1) FROM StockTransactions WHERE (Code, Type) IN"
-        " (SELECT h.Code, h.Type FROM Header h"
-        "  WHERE h.Dat = :T1 AND h.Type = '%2' AND h.Customer = c.Code)), 0)");
-    const QString receipt = QStringLiteral(
-        "ifnull((SELECT sum(t.Amount) FROM Header h JOIN TblTransactions t"
-        " ON t.Code = h.Code AND t.Type = h.Type"
-        " WHERE h.Dat = :T1 AND h.Type = 'P' AND h.Customer = c.Code AND t.PaymentType = %1), 0)");
-    const QString line = QLatin1String(LineNetAmountSql);
-    return stock.arg(line, QStringLiteral("O")) + QStringLiteral(" AS Orders, ") +
-           stock.arg(line, QStringLiteral("S")) + QStringLiteral(" AS Sales, ") +
-           receipt.arg(1) + QStringLiteral(" AS Cash, ") + receipt.arg(2) +
-           QStringLiteral(" AS Cheque");
-}
-
-}  // namespace
-
 std::optional<Day> read(const QSqlDatabase &db, const QDate &day) {
-    // One row per customer code: a code kept in two Customers rows is listed (and counted)
-    // once, from the last of its rows.
+    // The day's documents are read once and summed per customer; a code kept in two
+    // Customers rows is listed (and counted) once, from the last of its rows. The line
+    // amount names its columns bare: only the lines carry them here.
     static const QString sql = QStringLiteral(
-        "SELECT c.ExternalCode, c.Name, %1 FROM Customers c"
+        "WITH d AS (SELECT Code, Type, CAST(Customer AS NUMERIC) AS Cust FROM Header WHERE Dat = :T1),"
+        " s AS (SELECT d.Cust, sum(CASE WHEN d.Type = 'O' THEN %1 END) AS Orders,"
+        "   sum(CASE WHEN d.Type = 'S' THEN %1 END) AS Sales FROM d"
+        "   JOIN StockTransactions l ON l.Code = d.Code AND l.Type = d.Type"
+        "   WHERE d.Type IN ('O', 'S') GROUP BY d.Cust),"
+        " p AS (SELECT d.Cust, sum(CASE WHEN t.PaymentType = 1 THEN t.Amount END) AS Cash,"
+        "   sum(CASE WHEN t.PaymentType = 2 THEN t.Amount END) AS Cheque FROM d"
+        "   JOIN TblTransactions t ON t.Code = d.Code AND t.Type = d.Type"
+        "   WHERE d.Type = 'P' GROUP BY d.Cust)"
+        " SELECT c.ExternalCode, c.Name, ifnull(s.Orders, 0), ifnull(s.Sales, 0),"
+        " ifnull(p.Cash, 0), ifnull(p.Cheque, 0) FROM Customers c"
+        " LEFT JOIN s ON s.Cust = c.Code LEFT JOIN p ON p.Cust = c.Code"
         " WHERE c.rowid IN (SELECT max(rowid) FROM Customers"
-        "   WHERE Code IN (SELECT Customer FROM Header WHERE Dat = :T1) GROUP BY Code)")
-                                   .arg(amounts());
+        "   WHERE Code IN (SELECT Cust FROM d) GROUP BY Code)")
+                                   .arg(QLatin1String(LineNetAmountSql));
     Day out;
     const bool ok = Sql::forEachRow(db, sql, {{QStringLiteral(":T1"), DateText(day)}},
                                     [&out](const QSqlRecord &r) {
