@@ -56,6 +56,7 @@ MonthlyPlan::MonthlyPlan(QWidget *parent)
     Lst->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QScroller::grabGesture(Lst->viewport(), QScroller::LeftMouseButtonGesture);
     m_anchor->hide();
+    Lst->viewport()->installEventFilter(this);
     // Both save buttons wait for a plan header that is open.
     CmdSave->hide();
     CmdSave1->hide();
@@ -72,14 +73,20 @@ MonthlyPlan::MonthlyPlan(QWidget *parent)
     connect(Lst, &QListView::clicked, this, [this](const QModelIndex &i) {
         selectRow(i.row());
         const QRect row = Lst->visualRect(i);
-        const QPoint at = Lst->viewport()->mapFromGlobal(QCursor::pos());
-        if (Monthly::targetRect(row, Lst->layoutDirection()).contains(at)) tapTarget(i.row());
+        if (Monthly::targetRect(row, Lst->layoutDirection()).contains(m_tapAt)) tapTarget(i.row());
     });
     connect(CmdSave, &QPushButton::clicked, this, &MonthlyPlan::save);
     connect(CmdSave1, &QPushButton::clicked, this, &MonthlyPlan::saveFinal);
     connect(CmdSave0, &QPushButton::clicked, this, [this] {
         if (navigator()) navigator()->pushView(QStringLiteral("MonthlyPlanReport"));
     });
+}
+
+// Where the finger left the list: a tap opens the keypad only on a target cell.
+bool MonthlyPlan::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Lst->viewport() && event->type() == QEvent::MouseButtonRelease)
+        m_tapAt = static_cast<QMouseEvent *>(event)->position().toPoint();
+    return View::eventFilter(watched, event);
 }
 
 void MonthlyPlan::viewActivate() {

@@ -9,6 +9,7 @@
 #include "reports/MonthlyPlanStore.h"
 
 #include <QHash>
+#include <QPoint>
 #include <optional>
 
 class QLabel;
@@ -52,6 +53,7 @@ public:
 
 protected:
     void viewActivate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void keyed(qint64 customer, const QString &entry);
@@ -64,6 +66,7 @@ private:
     Service *m_service;
     QStandardItemModel *m_model;
     QWidget *m_anchor;
+    QPoint m_tapAt;
     std::optional<int> m_device;
     bool m_final = false;
     QList<MonthlyPlanStore::Row> m_all;

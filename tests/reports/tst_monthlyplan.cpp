@@ -4,6 +4,7 @@
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
+#include "reports/Monthly.h"
 #include "reports/MonthlyPlan.h"
 #include "reports/MonthlyPlanReport.h"
 #include "reports/ReportGrid.h"
@@ -12,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 using Reply = FakeCompanyServer::Reply;
@@ -159,6 +161,27 @@ private slots:
         QCOMPARE(s.plan->cellText(r), cell);
         const QVariant t = s.plan->listed().at(r).FinalTarget;
         QCOMPARE(t.typeId() == QMetaType::QString ? t.toString() : QString::number(t.toDouble()), target);
+    }
+
+    // A tap on the target cell opens the keypad; a tap elsewhere on the row only selects it.
+    void tapOnTheTargetCell() {
+        FakeCompanyServer server;
+        Plan f(server.wsdlUrl());
+        Screen s;
+        s.main.resize(1280, 800);
+        s.main.setLayoutDirection(Qt::RightToLeft);
+        s.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.main));
+        auto *list = s.plan->Lst;
+        const QRect row = list->visualRect(list->model()->index(s.rowOf("Basem"), 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.center().x() + row.width() / 3, row.center().y()));
+        QTRY_COMPARE(Connection::CustomerName, QStringLiteral("Basem"));
+        QVERIFY(Callout::openCallouts().isEmpty());
+        const QRect tx = Monthly::targetRect(row, list->layoutDirection());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, tx.center());
+        QTRY_COMPARE(Callout::openCallouts().size(), 1);
+        auto *pad = Callout::openCallouts().last()->findChild<PlanKeypad *>();
+        QCOMPARE(pad->entry(), QStringLiteral("30"));
     }
 
     void typedTextIsHeldToTwoDecimals() {
