@@ -4,6 +4,13 @@
 #include "reports/Rounded.h"
 #include "reports/SalesManDay.h"
 #include "reports/TodaysDocuments.h"
+#include "platform/Navigator.h"
+#include "reports/ReportGrid.h"
+#include "reports/SalesManReport.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -157,6 +164,30 @@ private slots:
         QCOMPARE(before->orders, 10000.0);
         QVERIFY(f.exec("DROP TABLE TblTransactions"));
         QVERIFY(!SalesManDay::read(Connection::sqlConnection, Day));
+    }
+
+    // The screen: the picker's day by the show button and the day buttons; moving the picker
+    // alone keeps the earlier day on screen; a day without documents shows four zeros.
+    void salesManReportScreen() {
+        ReportDb f;
+        fillDay(f);
+        Navigator nav;
+        auto *v = qobject_cast<SalesManReport *>(nav.pushView(QStringLiteral("SalesManReport")));
+        QVERIFY(v);
+        QCOMPARE(v->TxtDate->date(), QDate::currentDate());
+        v->TxtDate->setDate(Day.addDays(1));
+        v->previousDay();
+        QCOMPARE(v->Lst->rowCount(), 2);
+        QCOMPARE(v->Txtcash->text(), QStringLiteral("260.5"));
+        v->TxtDate->setDate(Day.addDays(5));
+        QCOMPARE(v->Lst->rowCount(), 2);
+        v->CmdShow->click();
+        QCOMPARE(v->Lst->rowCount(), 0);
+        const QStringList zeros{"0", "0", "0", "0"};
+        QCOMPARE((QStringList{v->TxtOrders->text(), v->TxtInvoices->text(), v->Txtcash->text(), v->TxtCheq->text()}), zeros);
+        v->TxtDate->setDate(Day.addDays(-2));
+        v->nextDay();
+        QCOMPARE(v->TxtOrders->text(), QStringLiteral("10000"));
     }
 
     void collection() {

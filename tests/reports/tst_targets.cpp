@@ -3,6 +3,12 @@
 #include "core/Text.h"
 #include "reports/ExpectedTargetRows.h"
 #include "reports/MonthTargets.h"
+#include "platform/Navigator.h"
+#include "platform/ViewRegistry.h"
+#include "reports/ExpectedTarget.h"
+#include "reports/ReportGrid.h"
+
+#include <QPushButton>
 
 #include <QTimeZone>
 
@@ -92,6 +98,30 @@ private slots:
                                NumberText(r.RTotal), NumberText(r.GTotal)}
                        .join(u'|');
         QCOMPARE(got, rows);
+    }
+
+    // Pushed by the checkout on its navigator: the current document's rows for this month,
+    // and back returns to the checkout.
+    void expectedTargetScreen() {
+        ReportDb f;
+        QVERIFY(f.exec("INSERT INTO Item (ItemCode, ItemName) VALUES (1, 'Item1')"));
+        QVERIFY(f.exec("INSERT INTO SalesManItemTargetS (ItemCode, TargetAmount, Mnth) VALUES ('1', 100, :T1)",
+                       {{":T1", QDate::currentDate().month()}}));
+        QVERIFY(f.exec("INSERT INTO NewSalesManTarget (ItemCode, QTY, Mnth) VALUES ('1', '30', :T1)",
+                       {{":T1", QDate::currentDate().month()}}));
+        Order::Ord = document({{1, 10, 2}});
+        Order::Ord.edit = false;
+        class Checkout : public View {};
+        ViewRegistry::add(QStringLiteral("Checkout"), [] { return static_cast<View *>(new Checkout); });
+        Navigator nav;
+        View *checkout = nav.pushView(QStringLiteral("Checkout"));
+        auto *screen = qobject_cast<ExpectedTarget *>(nav.pushView(QStringLiteral("ExpectedTarget")));
+        QVERIFY(screen);
+        QCOMPARE(screen->Lst->rows(), (QList<QStringList>{{"Item1", "100", "42", "58", "42", "58"}}));
+        screen->CmdBack->click();
+        QCOMPARE(nav.activeView(), checkout);
+        QVERIFY(checkout->isActive());
+        Order::Ord = OrderClass();
     }
 
     void itemTargets_data() {
