@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScroller>
 #include <QStandardItemModel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -54,6 +55,8 @@ MonthlyPlan::MonthlyPlan(QWidget *parent)
     Lst->setItemDelegate(new Monthly(Lst));
     Lst->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     Lst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Finger scrolling; without a bar the rows stay under their headings.
+    Lst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QScroller::grabGesture(Lst->viewport(), QScroller::LeftMouseButtonGesture);
     m_anchor->hide();
     Lst->viewport()->installEventFilter(this);
@@ -61,8 +64,32 @@ MonthlyPlan::MonthlyPlan(QWidget *parent)
     CmdSave->hide();
     CmdSave1->hide();
 
+    // The column headings: one row of the same renderer above the list, so they line up.
+    auto *table = new QWidget(content());
+    auto *heading = new QListView(table);
+    heading->setObjectName(QStringLiteral("LstHeading"));
+    auto *captions = new QStandardItemModel(heading);
+    auto *item = new QStandardItem;
+    item->setData(QStringList{QStringLiteral("الزبون"), QStringLiteral("الرمز الخارجي"), QStringLiteral("التصنيف"),
+                              QStringLiteral("الهدف السابق"), QStringLiteral("التوزيع"), QStringLiteral("المحسوب"),
+                              QStringLiteral("الهدف النهائي")},
+                  Monthly::CellsRole);
+    captions->appendRow(item);
+    heading->setModel(captions);
+    heading->setItemDelegate(new Monthly(heading));
+    heading->setSelectionMode(QAbstractItemView::NoSelection);
+    heading->setFocusPolicy(Qt::NoFocus);
+    heading->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    heading->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    heading->setFixedHeight(Monthly::RowHeight + 2);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto *column = new QVBoxLayout(table);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(heading);
+    column->addWidget(Lst, 1);
     QGridLayout *grid = ReportWidgets::planGrid(content(), TxtName, LblCount, TxtMonthlyTarget, txtSum,
-                                                QStringLiteral("مجموع الأهداف"), Lst);
+                                                QStringLiteral("مجموع الأهداف"), table);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(CmdSave);
     buttons->addWidget(CmdSave1);

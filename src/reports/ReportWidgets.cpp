@@ -14,6 +14,7 @@ QDateEdit *datePicker(const QString &objectName, QWidget *parent) {
     d->setObjectName(objectName);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setLayoutDirection(Qt::LeftToRight);  // a date reads day first, as printed
     d->setMinimumHeight(56);
     return d;
 }
