@@ -17,6 +17,7 @@
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/PrinterBridgeRecording.h"
+#include "platform/SplitNavigator.h"
 #include "platform/Storage.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/TapLabel.h"
@@ -27,6 +28,9 @@
 #include "receipts/PartiesGrid.h"
 #include "receipts/PaymentTab.h"
 #include "receipts/StatementOfAccount.h"
+#include "reports/DailyReport.h"
+#include "reports/DashBoard.h"
+#include "reports/MonthlyPlan.h"
 #include "sync/DocumentListModel.h"
 #include "sync/SendAll.h"
 #include "sync/SendAllOrdersView.h"
@@ -280,6 +284,31 @@ private slots:
         QTRY_COMPARE(sendList->rows()->rowCount(), 2);
         QTest::mouseClick(hub->CmdBack, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
+
+        // The reports tile: the menu opens today's documents beside it, and the dashboard's home
+        // button puts a new home menu above it. The plan tile opens the month's plan.
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileDashBoard"), Qt::LeftButton);
+        auto *dash = qobject_cast<DashBoard *>(nav->activeView());
+        QVERIFY(dash);
+        auto *menu = qobject_cast<Charts::DailyReport *>(dash->Src->leftNav()->activeView());
+        QVERIFY(menu);
+        menu->open(0);
+        QCOMPARE(dash->Src->rightNav()->activeView()->viewName(), QString("Chartmain"));
+        QTest::mouseClick(dash->CmdHome, Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome", "DashBoard", "NewHome"}));
+        MobileServices::overrideNetworkType(MobileServices::NetworkType::WiFi);
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO MonthlySalesHeader (Code, MonthlyTarget, Closed) VALUES (1, 500, 0)"));
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO MonthlySalesTrans (Code, CustomerCode, FinalTarget) VALUES (1, 7, 500)"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileMonthlyPlan"), Qt::LeftButton);
+        auto *plan = qobject_cast<MonthlyPlan *>(nav->activeView());
+        QVERIFY(plan);
+        QCOMPARE(plan->listed().size(), 1);
+        QVERIFY(plan->allowedit);
+        QTest::mouseClick(plan->CmdHome, Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        MobileServices::overrideNetworkType(std::nullopt);
     }
 };
 
