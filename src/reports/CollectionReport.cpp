@@ -2,7 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/Text.h"
-#include "reports/Rounded.h"
+#include "core/Text.h"
 
 #include <QSqlRecord>
 
@@ -10,19 +10,19 @@ const QString CollectionReport::VoidName = QStringLiteral("*سند ملغي*");
 
 double CollectionReport::Result::total() const {
     double sum = 0;
-    for (const Row &r : rows) sum = WithoutNoise(sum + r.Cash + r.Cheque);
+    for (const Row &r : rows) sum = CleanDecimal(sum + r.Cash + r.Cheque);
     return sum;
 }
 
 double CollectionReport::Result::cash() const {
     double sum = 0;
-    for (const Row &r : rows) sum = WithoutNoise(sum + r.Cash);
+    for (const Row &r : rows) sum = CleanDecimal(sum + r.Cash);
     return sum;
 }
 
 double CollectionReport::Result::cheque() const {
     double sum = 0;
-    for (const Row &r : rows) sum = WithoutNoise(sum + r.Cheque);
+    for (const Row &r : rows) sum = CleanDecimal(sum + r.Cheque);
     return sum;
 }
 
@@ -46,8 +46,8 @@ bool CollectionReport::query(const QSqlDatabase &db, const QDate &day, QString *
         row.Code = r.value(0);
         row.Dat = r.value(1).toString();
         row.Name = r.isNull(2) ? VoidName : r.value(2).toString();
-        row.Cash = WithoutNoise(r.value(3).toDouble());
-        row.Cheque = WithoutNoise(r.value(4).toDouble());
+        row.Cash = CleanDecimal(r.value(3).toDouble());
+        row.Cheque = CleanDecimal(r.value(4).toDouble());
         result.rows.append(row);
     }, error);
     if (!ok) return false;

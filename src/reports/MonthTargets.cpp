@@ -2,7 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/Text.h"
-#include "reports/Rounded.h"
+#include "core/Text.h"
 
 namespace MonthTargets {
 
@@ -65,7 +65,7 @@ std::optional<Daily> dailyTarget(const QSqlDatabase &db, const QDateTime &now) {
             if (divisor) {
                 row.DailyTarger = r.value(1).toDouble() / *divisor;
                 row.LeftQTY = *row.DailyTarger - row.Collection;
-                if (*row.DailyTarger != 0) row.Percnt = Rounded(row.Collection / *row.DailyTarger * 100, 2);
+                if (*row.DailyTarger != 0) row.Percnt = RoundDecimals(row.Collection / *row.DailyTarger * 100, 2);
             }
             out.rows.append(row);
         });

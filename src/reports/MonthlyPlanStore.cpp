@@ -3,7 +3,7 @@
 #include "core/Sql.h"
 #include "core/Text.h"
 #include "core/records/Stored.h"
-#include "reports/Rounded.h"
+#include "core/Text.h"
 
 #include <QSqlRecord>
 #include <cmath>
@@ -96,14 +96,14 @@ double value(const QVariant &target) {
 double sum(const QList<Row> &rows) {
     double total = 0;
     for (const Row &r : rows)
-        if (!isZero(r.FinalTarget)) total = WithoutNoise(total + value(r.FinalTarget));
+        if (!isZero(r.FinalTarget)) total = CleanDecimal(total + value(r.FinalTarget));
     return total;
 }
 
 double achievedSum(const QList<Row> &rows) {
     double total = 0;
     for (const Row &r : rows)
-        if (!isZero(r.Atchived)) total = WithoutNoise(total + value(r.Atchived));
+        if (!isZero(r.Atchived)) total = CleanDecimal(total + value(r.Atchived));
     return total;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/Text.h"
-#include "reports/Rounded.h"
+#include "core/Text.h"
 
 #include <QSqlRecord>
 
@@ -42,7 +42,7 @@ bool SalesByItem::display(qint64 code) {
     QList<Row> rows;
     const bool ok = Sql::forEachRow(m_db, sql, params, [&rows](const QSqlRecord &r) {
         rows.append({r.value(0).toString(), r.value(1).toDouble(), r.value(2).toDouble(),
-                     r.value(3).toDouble(), Rounded(r.value(4).toDouble(), 2)});
+                     r.value(3).toDouble(), RoundDecimals(r.value(4).toDouble(), 2)});
     });
     if (!ok) return false;
     m_rows = rows;

@@ -3,7 +3,7 @@
 #include "core/Sql.h"
 #include "core/Text.h"
 #include "core/records/StockTrans.h"
-#include "reports/Rounded.h"
+#include "core/Text.h"
 
 #include <QSqlRecord>
 
@@ -35,14 +35,14 @@ std::optional<Day> read(const QSqlDatabase &db, const QDate &day) {
         Row row;
         row.Externalcode = r.value(0).toString();
         row.Name = r.value(1).toString();
-        row.Orders = WithoutNoise(r.value(2).toDouble());
-        row.Sales = WithoutNoise(r.value(3).toDouble());
-        row.Cash = WithoutNoise(r.value(4).toDouble());
-        row.Cheque = WithoutNoise(r.value(5).toDouble());
-        out.orders = WithoutNoise(out.orders + row.Orders);
-        out.sales = WithoutNoise(out.sales + row.Sales);
-        out.cash = WithoutNoise(out.cash + row.Cash);
-        out.cheque = WithoutNoise(out.cheque + row.Cheque);
+        row.Orders = CleanDecimal(r.value(2).toDouble());
+        row.Sales = CleanDecimal(r.value(3).toDouble());
+        row.Cash = CleanDecimal(r.value(4).toDouble());
+        row.Cheque = CleanDecimal(r.value(5).toDouble());
+        out.orders = CleanDecimal(out.orders + row.Orders);
+        out.sales = CleanDecimal(out.sales + row.Sales);
+        out.cash = CleanDecimal(out.cash + row.Cash);
+        out.cheque = CleanDecimal(out.cheque + row.Cheque);
         out.rows.append(row);
     });
     if (!ok) return std::nullopt;

@@ -3,7 +3,7 @@
 #include "core/DocumentKinds.h"
 #include "core/Sql.h"
 #include "core/Text.h"
-#include "reports/Rounded.h"
+#include "core/Text.h"
 
 #include <QSqlRecord>
 
@@ -31,7 +31,7 @@ std::optional<QList<Row>> read(const QSqlDatabase &db, const QDateTime &now) {
         row.Name = r.value(3).toString();
         row.Dat = r.value(4).toString();
         row.Remarks = r.value(5).toString();
-        if (!r.isNull(6)) row.Total = NumberText(Rounded(r.value(6).toDouble(), 0));
+        if (!r.isNull(6)) row.Total = NumberText(RoundDecimals(r.value(6).toDouble(), 0));
         rows.append(row);
     });
     if (!ok) return std::nullopt;

@@ -1,7 +1,7 @@
 #include "ReportFixture.h"
 #include "core/Text.h"
 #include "reports/CollectionReport.h"
-#include "reports/Rounded.h"
+#include "core/Text.h"
 #include "reports/SalesManDay.h"
 #include "reports/TodaysDocuments.h"
 #include "platform/Navigator.h"
@@ -82,7 +82,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, places);
         QFETCH(QString, expected);
-        QCOMPARE(NumberText(Rounded(value, places)), expected);
+        QCOMPARE(NumberText(RoundDecimals(value, places)), expected);
     }
 
     void todaysDocuments_data() {
