@@ -30,7 +30,9 @@ QSqlDatabase openConnection(const QString &path) {
     const QString name = QStringLiteral("vx_conn_%1").arg(++g_connectionSerial);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
-    db.open();
+    // WAL lets the other connections read the committed data while the master-data
+    // refill holds its one long transaction; the mode persists in the file.
+    if (db.open()) QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     return db;
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// The package's rows carry SQL that the device runs as the format demands. An SQLite
+// authorizer on the refill's connection checks each of them when it is prepared: it may
+// read, and INSERT into the tables its section stands for (for the few sections whose tables
+// the server decides: INSERT or UPDATE any table but DeviceInfo). Every other action (DELETE,
+// schema changes, ATTACH, PRAGMA, transaction control) is refused, so the statement fails as
+// any failing statement of its step. A second statement in one text is refused by the driver.
+// Between server statements the connection's own statements pass unchecked.
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class ServerSqlAuthorizer {
+public:
+    struct Policy {
+        QSet<QString> insertTables;  // lower-case table names
+        bool anyTable = false;       // INSERT or UPDATE any table but DeviceInfo
+    };
+    static Policy only(const QStringList &tables);
+    static Policy serverDecides();
+
+    // Installs the authorizer on `db` for the lifetime of this object, letting everything
+    // through until restrict() is called.
+    explicit ServerSqlAuthorizer(const QSqlDatabase &db);
+    ~ServerSqlAuthorizer();
+    ServerSqlAuthorizer(const ServerSqlAuthorizer &) = delete;
+    ServerSqlAuthorizer &operator=(const ServerSqlAuthorizer &) = delete;
+
+    bool isInstalled() const { return m_handle != nullptr; }
+
+    // Statements prepared from now on are checked against `policy`, until release().
+    void restrict(const Policy &policy) { m_policy = policy; }
+    void release() { m_policy.reset(); }
+
+    // Whether the policy lets an action through, in SQLite's authorizer terms.
+    static bool allows(const Policy &policy, int action, const char *table);
+
+private:
+    static int callback(void *self, int action, const char *arg1, const char *arg2, const char *database,
+                        const char *trigger);
+    void *m_handle = nullptr;
+    std::optional<Policy> m_policy;
+};
