@@ -137,11 +137,9 @@ bool MasterDataXml::forEachRow(const QString &section, const std::function<bool(
     }
     const QList<Run> runs = m_runs.value(section);
     if (runs.isEmpty()) return true;
-    QFile spool(m_spool->fileName());
-    if (!spool.open(QIODevice::ReadOnly)) {
-        if (error) *error = spool.errorString();
-        return false;
-    }
+    // Read back through the same file object: asking for its name would give the (otherwise
+    // unnamed) spool a name in the directory.
+    QTemporaryFile &spool = *m_spool;
     QDataStream in(&spool);
     Row r;
     for (const Run &run : runs) {
