@@ -119,8 +119,7 @@ bool MasterDataRefill::emptyTables(const QStringList &tables, QString *error) {
 
 bool MasterDataRefill::runStatements(const QString &section, QString *error, const QString &child) {
     bool ok = true;
-    QSqlQuery q(m_db);
-    m_authorizer->restrict(policyFor(section));
+    const ServerSqlAuthorizer::Policy policy = policyFor(section);
     QString readError;
     const bool read = m_data.forEachRow(
         section,
@@ -129,14 +128,9 @@ bool MasterDataRefill::runStatements(const QString &section, QString *error, con
                 *error = QStringLiteral("A %1 row has no %2.").arg(section, child);
                 return ok = false;
             }
-            if (!q.exec(row.value(child))) {
-                *error = q.lastError().text();
-                return ok = false;
-            }
-            return true;
+            return ok = m_authorizer->run(policy, row.value(child), error);
         },
         &readError);
-    m_authorizer->release();
     if (ok && !read) *error = readError;
     return ok && read;
 }
@@ -210,7 +204,7 @@ MasterDataRefill::End MasterDataRefill::LoadFile() {
             error = del.lastError().text();
             return false;
         }
-        QSqlQuery q(m_db);
+        const ServerSqlAuthorizer::Policy policy = policyFor(QStringLiteral("DTItems"));
         bool ok = true;
         QString readError;
         const bool read = m_data.forEachRow(
@@ -225,14 +219,7 @@ MasterDataRefill::End MasterDataRefill::LoadFile() {
                     error = QStringLiteral("A DTItems row has no Insert.");
                     return ok = false;
                 }
-                m_authorizer->restrict(policyFor(QStringLiteral("DTItems")));
-                const bool ran = q.exec(row.value(QStringLiteral("Insert")));
-                m_authorizer->release();
-                if (!ran) {
-                    error = q.lastError().text();
-                    return ok = false;
-                }
-                return true;
+                return ok = m_authorizer->run(policy, row.value(QStringLiteral("Insert")), &error);
             },
             &readError);
         if (ok && !read) error = readError;

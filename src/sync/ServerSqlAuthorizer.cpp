@@ -54,6 +54,34 @@ ServerSqlAuthorizer::ServerSqlAuthorizer(const QSqlDatabase &db) {
         m_handle = handle;
 }
 
+bool ServerSqlAuthorizer::run(const Policy &policy, const QString &sql, QString *error) {
+    if (!m_handle) {
+        *error = QStringLiteral("The statement cannot be checked on this connection.");
+        return false;
+    }
+    auto *db = static_cast<sqlite3 *>(m_handle);
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    const char *tail = nullptr;
+    m_policy = policy;
+    int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, &tail);
+    bool ok = rc == SQLITE_OK;
+    if (!ok) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    } else if (tail && !QByteArray(tail).trimmed().isEmpty()) {
+        *error = QStringLiteral("The statement text holds more than one statement.");
+        ok = false;
+    } else if (statement) {
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        }
+        ok = rc == SQLITE_DONE;
+        if (!ok) *error = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(statement);
+    m_policy.reset();
+    return ok;
+}
+
 ServerSqlAuthorizer::~ServerSqlAuthorizer() {
     if (m_handle) sqlite3_set_authorizer(static_cast<sqlite3 *>(m_handle), nullptr, nullptr);
 }

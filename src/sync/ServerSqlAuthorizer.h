@@ -6,6 +6,7 @@
 // schema changes, ATTACH, PRAGMA, transaction control) is refused, so the statement fails as
 // any failing statement of its step. A second statement in one text is refused by the driver.
 // Between server statements the connection's own statements pass unchecked.
+// The statements run on the driver's handle directly, each prepared from its UTF-8 text.
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -31,9 +32,10 @@ public:
 
     bool isInstalled() const { return m_handle != nullptr; }
 
-    // Statements prepared from now on are checked against `policy`, until release().
-    void restrict(const Policy &policy) { m_policy = policy; }
-    void release() { m_policy.reset(); }
+    // Prepares and runs one server statement checked against `policy`. False, with the
+    // database's text in *error, when it is refused, fails, or the text holds more than
+    // one statement (nothing of it then runs).
+    bool run(const Policy &policy, const QString &sql, QString *error);
 
     // Whether the policy lets an action through, in SQLite's authorizer terms.
     static bool allows(const Policy &policy, int action, const char *table);
