@@ -4,6 +4,7 @@
 // of the package in storage.
 #include "FakeCompanyServer.h"
 #include "RefillFixture.h"
+#include "SampleMasterData.h"
 
 #include "core/Globals.h"
 #include "core/LoginCheck.h"
@@ -20,6 +21,7 @@
 #include "sync/SynViewDowanlodTab.h"
 #include "sync/SyncDowanlod.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -260,6 +262,27 @@ private slots:
         QCOMPARE(h.dialogs(), QStringList({"|تمت العملية بنجاح"}));
         QCOMPARE(h.server.requests("UpdatePublish").size(), 1);
         QTRY_VERIFY(!download);  // gone once it ended
+    }
+
+    // The generated package that the demo server and the benchmark use is one the refill takes whole.
+    void samplePackageRefillsWhole() {
+        Harness h;
+        QBuffer dataset;
+        dataset.open(QIODevice::WriteOnly);
+        SampleMasterData::Sizes sizes;
+        sizes.items = 40;
+        sizes.customers = 14;
+        sizes.priceRows = 120;
+        SampleMasterData::write(&dataset, sizes, "demo-login");
+        h.putPackage(dataset.data());
+        QVERIFY(h.run());
+        QVERIFY2(h.success, qPrintable(h.log()));
+        QCOMPARE(h.fx.scalar("SELECT count(*) FROM Item WHERE Picture IS NOT NULL AND Category >= 100").toInt(), 40);
+        QCOMPARE(h.fx.scalar("SELECT count(*) FROM PriceListTransaction").toInt(), 120);
+        for (const char *day : {"Sat", "Sun", "Mon", "Tues", "Wed", "Thur", "Fri"})
+            QVERIFY2(h.fx.scalar(QStringLiteral("SELECT count(*) FROM SalesManCustomers WHERE %1 = 1").arg(day)).toInt() > 0, day);
+        QCOMPARE(h.fx.scalar("SELECT count(*) FROM Customers WHERE Balance > 0").toInt(), 14);
+        QCOMPARE(LoginCheck(LoginSettings{}).compare(Connection::sqlConnection, "12", "demo-login"), LoginCheck::Rule::StoredPair);
     }
 
     void deviceRowGivesNumberAndAddress() {
