@@ -14,6 +14,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScroller>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 QLabel *label(const QString &name, const QString &text, QWidget *parent) {
@@ -62,7 +64,13 @@ void SyncDowanlod::creationComplete() {
     m_log = new QPlainTextEdit(content());
     m_log->setObjectName(QStringLiteral("C"));
     m_log->setReadOnly(true);
+    m_log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_log->setLayoutDirection(Qt::RightToLeft);
+    // Every log line reads from the right, also those that start with stars or Latin text.
+    QTextOption rtl = m_log->document()->defaultTextOption();
+    rtl.setTextDirection(Qt::RightToLeft);
+    rtl.setAlignment(Qt::AlignRight);
+    m_log->document()->setDefaultTextOption(rtl);
     QScroller::grabGesture(m_log->viewport(), QScroller::LeftMouseButtonGesture);
     grid->addWidget(m_log, 5, 0, 1, 2);
     grid->setRowStretch(5, 1);
