@@ -198,8 +198,15 @@ void FakeCompanyServer::handle(const QHttpServerRequest &request, QHttpServerRes
         const QString root = QDir(m_folder.path()).canonicalPath();
         const QString file = QFileInfo(m_folder.filePath(name)).canonicalFilePath();
         QFile f(file);
-        if (!name.isEmpty() && file.startsWith(root + u'/') && f.open(QIODevice::ReadOnly))
+        if (!name.isEmpty() && file.startsWith(root + u'/') && f.open(QIODevice::ReadOnly)) {
+            if (m_filesHeld) {
+                QPointer<QObject> socket(responder.socket());
+                m_held.push_back({QStringLiteral("GET ") + name, Reply::raw(f.readAll()), socket,
+                                  std::make_unique<QHttpServerResponder>(std::move(responder))});
+                return;
+            }
             return responder.write(f.readAll(), QByteArrayLiteral("application/octet-stream"));
+        }
     }
     responder.write(QHttpServerResponder::StatusCode::NotFound);
 }

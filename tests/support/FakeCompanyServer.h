@@ -79,6 +79,8 @@ public:
     // The folder behind /VendrolixWS/<name>.
     QString folderPath() const { return m_folder.path(); }
     bool putFile(const QString &name, const QByteArray &content);
+    // While on, file answers are kept back like held replies (operation "GET <name>").
+    void setFilesHeld(bool held) { m_filesHeld = held; }
 
     // Scripting. A standing reply answers every call of the operation; queued replies answer
     // the next calls first, one each. An operation without either answers with a SOAP Fault.
@@ -124,6 +126,7 @@ private:
     quint16 m_port = 0;
     QTemporaryDir m_folder;
     bool m_descriptionAvailable = true;
+    bool m_filesHeld = false;
     int m_descriptionRequests = 0;
     QStringList m_fileRequests;
     QHash<QString, Reply> m_standing;

@@ -235,6 +235,22 @@ private slots:
         QCOMPARE(storageFiles(), QStringList());
     }
 
+    void aFetchSilentPastTheIdleTimeOutFails() {
+        Harness h;
+        h.putPackage(RefillFixture::dataset());
+        h.server.setFilesHeld(true);
+        const auto before = h.fx.dumpAll();
+        WebRequests::setIdleTimeoutMs(300);
+        QTest::mouseClick(h.sync(), Qt::LeftButton);
+        QTRY_COMPARE(h.server.heldCount("GET 12.zip"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(h.ended, 5000);
+        QVERIFY(!h.success);
+        QVERIFY2(h.log().endsWith(MasterDataDownload::StoppedText + "\n"), qPrintable(h.log()));
+        QVERIFY(h.sync()->isEnabled());
+        QCOMPARE(h.fx.dumpAll(), before);
+        QCOMPARE(storageFiles(), QStringList());
+    }
+
     void withoutPassStringNothingIsSent() {
         Harness h;
         setPassString(QString());
