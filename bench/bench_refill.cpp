@@ -55,6 +55,7 @@ void resetPeak() {
 
 bool buildFile(const QString &path) {
     QSqlDatabase db = Sql::openConnection(path);
+    Sql::exec(db, QStringLiteral("PRAGMA journal_mode=WAL"));  // as the application's file
     const bool ok = BuildDB::runSteps(db).count(BuildDB::Outcome::Failed) == 0;
     Sql::exec(db, QStringLiteral("INSERT INTO DeviceInfo (ID) VALUES (12)"));
     Sql::closeConnection(db);

@@ -6,20 +6,22 @@
 
 #include <QSqlField>
 #include <QSqlRecord>
-#include <limits>
+
+namespace {
+// The stored device number as a whole number; no value when NULL, empty or not one.
+ConfigTables::Int wholeDeviceNumber(const QVariant &value) {
+    QSqlRecord r;
+    r.append(QSqlField(QStringLiteral("ID")));
+    r.setValue(0, value);
+    return ConfigTables::intField(r, "ID");
+}
+}  // namespace
 
 QString HomeMenu::columnText(const QVariant &value) { return PayloadText(value); }
 
 qint64 HomeMenu::orderSerialSeed(const QVariant &deviceNumber) {
-    QSqlRecord r;
-    r.append(QSqlField(QStringLiteral("ID")));
-    r.setValue(0, deviceNumber);
-    const ConfigTables::Int n = ConfigTables::intField(r, "ID");
-    constexpr qint64 factor = 100000;
-    if (!n || *n > std::numeric_limits<qint64>::max() / factor ||
-        *n < std::numeric_limits<qint64>::min() / factor)
-        return 0;
-    return *n * factor;
+    const ConfigTables::Int n = wholeDeviceNumber(deviceNumber);
+    return n ? ConfigTables::deviceBase(*n).value_or(0) : 0;
 }
 
 bool HomeMenu::readDevice(const QSqlDatabase &db) {
@@ -47,11 +49,17 @@ void HomeMenu::readCompany(const QSqlDatabase &db) {
 }
 
 bool HomeMenu::ensureOrderSerial(const QSqlDatabase &db) const {
-    // The creation fails when the table exists: the base is taken once per database.
-    if (!Sql::exec(db, QStringLiteral("CREATE TABLE OrderSerial (Code INTEGER)"))) return false;
-    Sql::exec(db, QStringLiteral("INSERT INTO OrderSerial (Code) VALUES (:T1)"),
-              {{QStringLiteral(":T1"), orderSerialSeed(deviceNumber)}});
-    return true;
+    if (Sql::tableExists(db, QStringLiteral("OrderSerial"))) return false;  // taken once per database
+    // A device number whose base does not fit is not cut to 0: the table waits for a usable one.
+    if (const ConfigTables::Int n = wholeDeviceNumber(deviceNumber); n && !ConfigTables::deviceBase(*n))
+        return false;
+    // Made and filled together: an empty table would number orders without the base for good.
+    Sql::Transaction t(db);
+    if (!t.ok() || !Sql::exec(db, QStringLiteral("CREATE TABLE OrderSerial (Code INTEGER)")) ||
+        !Sql::exec(db, QStringLiteral("INSERT INTO OrderSerial (Code) VALUES (:T1)"),
+                   {{QStringLiteral(":T1"), orderSerialSeed(deviceNumber)}}))
+        return false;
+    return t.commit();
 }
 
 void HomeMenu::activate(const QSqlDatabase &db) {

@@ -37,7 +37,8 @@ public:
     void activate(const QSqlDatabase &db);
     bool readDevice(const QSqlDatabase &db);
     void readCompany(const QSqlDatabase &db);
-    // Creates OrderSerial and seeds it when the table is new; true when it was made now.
+    // Creates OrderSerial and seeds it, in one transaction, when the table is missing; true
+    // when it was made now. Nothing is made while the device number's base does not fit.
     bool ensureOrderSerial(const QSqlDatabase &db) const;
 
     // The base of order numbers for a device number: the number followed by five zeros, 0 when

@@ -11,6 +11,17 @@
 const QString LoginCheck::ErrorText = QStringLiteral("خطأ في الدخول");
 
 namespace {
+// The clear text goes at the first login that proves it: the same last row takes its hash.
+// Should the write fail, the login still stands and the next one tries again.
+void replaceClearText(const QSqlDatabase &db, const QString &stored, const QString &password) {
+    const QString hash = PasswordHash::hash(password);
+    if (hash.isEmpty()) return;
+    Sql::exec(db,
+              QStringLiteral("UPDATE DeviceInfo SET Password = :T1 WHERE Password = :T2 AND "
+                             "rowid = (SELECT max(rowid) FROM DeviceInfo)"),
+              {{QStringLiteral(":T1"), hash}, {QStringLiteral(":T2"), stored}});
+}
+
 bool matches(const LoginSettings::Pair &pair, const QString &userName, const QString &password) {
     return pair.isSet() && userName == pair.userName &&
            PasswordHash::verify(password, pair.passwordHash);
@@ -34,9 +45,13 @@ LoginCheck::Rule LoginCheck::compare(const QSqlDatabase &db, const QString &user
     case ConfigTables::ReadStatus::Found:
         // A NULL column matches nothing; so does an empty password, as the settings save
         // leaves it.
-        if (device.USERNAME && device.Password && userName == *device.USERNAME &&
-            PasswordHash::verify(password, *device.Password))
+        if (!device.USERNAME || !device.Password || userName != *device.USERNAME) break;
+        if (PasswordHash::isHashText(*device.Password)) {
+            if (PasswordHash::verify(password, *device.Password)) return Rule::StoredPair;
+        } else if (PasswordHash::equalsClearText(password, *device.Password)) {
+            replaceClearText(db, *device.Password, password);
             return Rule::StoredPair;
+        }
         break;
     case ConfigTables::ReadStatus::Failed:
         break;

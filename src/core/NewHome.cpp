@@ -2,6 +2,7 @@
 
 #include "core/Connection.h"
 #include "core/Globals.h"
+#include "core/HomeTile.h"
 #include "platform/ActionBar.h"
 #include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
@@ -106,10 +107,10 @@ NewHome::NewHome(QWidget *parent) : View(parent) {
 
 void NewHome::addTile(HomeMenu::Tile tile, const QString &objectName, const QString &caption,
                       const QString &icon, const QString &colour) {
-    auto *b = new QToolButton(content());
+    auto *b = new HomeTile(content());
     b->setObjectName(objectName);
     b->setProperty("homeTile", true);
-    b->setText(caption);
+    b->setCaption(caption);
     b->setIcon(QIcon(QStringLiteral(":/%1.svg").arg(icon)));
     b->setIconSize(QSize(80, 80));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

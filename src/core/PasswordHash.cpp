@@ -22,6 +22,25 @@ QString PasswordHash::hash(const QString &password) {
     return QString::fromLatin1(out);
 }
 
+bool PasswordHash::isHashText(const QString &text) {
+    return text.startsWith(QLatin1String("$argon2id$")) || text.startsWith(QLatin1String("$argon2i$"));
+}
+
+bool PasswordHash::equalsClearText(const QString &password, const QString &stored) {
+    if (stored.isEmpty() || !ready()) return false;
+    // Digests of equal length, compared whole, so neither length nor content leaks by timing.
+    const auto digest = [](const QString &text) {
+        const QByteArray utf8 = text.toUtf8();
+        QByteArray out(crypto_generichash_BYTES, Qt::Uninitialized);
+        crypto_generichash(reinterpret_cast<unsigned char *>(out.data()), size_t(out.size()),
+                           reinterpret_cast<const unsigned char *>(utf8.constData()),
+                           quint64(utf8.size()), nullptr, 0);
+        return out;
+    };
+    const QByteArray a = digest(password), b = digest(stored);
+    return sodium_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
+}
+
 bool PasswordHash::verify(const QString &password, const QString &hashText) {
     if (hashText.isEmpty() || !ready()) return false;
     const QByteArray stored = hashText.toLatin1();

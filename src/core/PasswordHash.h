@@ -11,4 +11,10 @@ QString hash(const QString &password);
 // Whether `password` is the one behind `hashText`. An empty or malformed hash text matches
 // nothing, so a cleared password never opens anything.
 bool verify(const QString &password, const QString &hashText);
+// Whether `text` is a hash text of ours rather than a password kept in the clear (older
+// installations, or a row the server wrote so).
+bool isHashText(const QString &text);
+// A typed password against one kept in the clear, in time that does not depend on where they
+// differ. An empty stored password matches nothing.
+bool equalsClearText(const QString &password, const QString &stored);
 }  // namespace PasswordHash

@@ -2,6 +2,7 @@
 
 #include "core/Connection.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
@@ -31,8 +32,11 @@ QSqlDatabase openConnection(const QString &path) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
     // WAL lets the other connections read the committed data while the master-data
-    // refill holds its one long transaction; the mode persists in the file.
-    if (db.open()) QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // refill holds its one long transaction; the mode persists in the file. Only the
+    // database file: other files opened here (Printers.db) stay as they are.
+    if (db.open() && !path.isEmpty() &&
+        QFileInfo(path).absoluteFilePath() == QFileInfo(Connection::Connection).absoluteFilePath())
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     return db;
 }
 
@@ -80,9 +84,21 @@ QList<QSqlRecord> select(const QSqlDatabase &db, const QString &sql, const Param
 }
 
 QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params) {
-    const auto rows = select(db, sql, params);
-    if (rows.isEmpty() || rows.first().isEmpty()) return {};
-    return rows.first().value(0);
+    const std::optional<QSqlRecord> row = firstRow(db, sql, params);
+    if (!row || row->isEmpty()) return {};
+    return row->value(0);
+}
+
+std::optional<QSqlRecord> firstRow(const QSqlDatabase &db, const QString &sql,
+                                   const Params &params, bool *ok, QString *error) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const bool ran = db.isOpen() ? prepareAndRun(q, sql, params, error) : false;
+    if (!db.isOpen() && error) *error = QStringLiteral("database not open");
+    if (ok) *ok = ran;
+    if (!ran) return std::nullopt;
+    if (!q.next()) return std::nullopt;
+    return q.record();
 }
 
 std::optional<QSqlRecord> lastRow(const QSqlDatabase &db, const QString &table) {

@@ -38,6 +38,12 @@ bool forEachRow(const QSqlDatabase &db, const QString &sql, const Params &params
 // First column of the first row, or an invalid QVariant when there is none.
 QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params = {});
 
+// The first row of a query, no value when there is none; the rows after it are not read.
+// Where a failure must be told apart from no row, *ok is false for a failed query.
+std::optional<QSqlRecord> firstRow(const QSqlDatabase &db, const QString &sql,
+                                   const Params &params = {}, bool *ok = nullptr,
+                                   QString *error = nullptr);
+
 // Configuration tables hold one row in spirit: every row is read and the last one wins.
 // `table` is one of our own table names, never outside input.
 std::optional<QSqlRecord> lastRow(const QSqlDatabase &db, const QString &table);

@@ -1,5 +1,6 @@
 #include "core/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -84,6 +85,28 @@ QString NumberText(double value) {
     return QString::fromStdString(out);
 }
 
+QString PlainNumberText(double value) {
+    if (!std::isfinite(value) || value == 0) return NumberText(value);
+    const Decimal d = shortestDecimal(value);
+    const int k = int(d.digits.size());
+    const int n = d.point;
+    std::string out = d.negative ? "-" : "";
+    if (k <= n)
+        out += d.digits + std::string(std::size_t(n - k), '0');
+    else if (0 < n)
+        out += d.digits.substr(0, std::size_t(n)) + "." + d.digits.substr(std::size_t(n));
+    else
+        out += "0." + std::string(std::size_t(-n), '0') + d.digits;
+    return QString::fromStdString(out);
+}
+
+QString LeftToRightRun(const QString &text) {
+    // Left-to-right isolate ... pop directional isolate.
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+QString DisplayNumber(double value) { return LeftToRightRun(NumberText(value)); }
+
 QString PayloadText(const QVariant &value) {
     if (!value.isValid() || value.isNull()) return QStringLiteral("null");
     switch (value.typeId()) {
@@ -99,7 +122,19 @@ QString PayloadText(const QVariant &value) {
     }
 }
 
+double CleanDecimal(double value) {
+    if (!std::isfinite(value) || value == 0) return value;
+    char buf[64];
+    // 15 significant digits: every decimal of that length survives a double, and the noise
+    // of a sum or product lies below it.
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    double result = 0;
+    std::from_chars(buf, res.ptr, result);
+    return result == 0 ? 0 : result;
+}
+
 double KeepDecimals(double value, int places) {
+    value = CleanDecimal(value);
     if (!std::isfinite(value) || value == 0) return value;
     const Decimal d = shortestDecimal(value);
     const int keep = std::min(int(d.digits.size()), d.point + places);
@@ -112,7 +147,14 @@ double KeepDecimals(double value, int places) {
     return result == 0 ? 0 : result;
 }
 
-double LineNetAmount(double qty, double price, double qty1, double equivalance, double discount) {
-    const double gross = qty * price + qty1 * equivalance * price;
-    return gross - gross * discount / 100;
+double ClampDiscount(double percent) {
+    if (std::isnan(percent)) return 0;
+    return std::clamp(percent, 0.0, 100.0);
 }
+
+double LineNetAmount(double qty, double price, double qty1, double equivalance, double discount) {
+    const double gross = CleanDecimal(qty * price + CleanDecimal(qty1 * equivalance) * price);
+    return CleanDecimal(gross - CleanDecimal(gross * ClampDiscount(discount) / 100));
+}
+
+double AddAmounts(double sum, double amount) { return CleanDecimal(sum + amount); }

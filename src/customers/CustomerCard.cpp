@@ -1,9 +1,8 @@
 #include "customers/CustomerCard.h"
 
-#include "core/Connection.h"
 #include "core/Sql.h"
 #include "core/Text.h"
-#include "customers/DashboardLink.h"
+#include "customers/DashboardHost.h"
 #include "platform/ActionBar.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/ViewRegistry.h"
@@ -18,8 +17,6 @@
 #include <QSqlRecord>
 
 namespace {
-
-constexpr int kEditTab = 7;
 
 QString shown(const QVariant &v) {
     if (v.isNull()) return {};
@@ -194,19 +191,21 @@ QString CustomerCardView::labelText(const QString &name) const {
 }
 
 void CustomerCardView::viewActivate() {
-    if (TabbedNavigator *tabs = DashboardLink::tabs(this)) tabs->setTabBarVisible(false);
-    const QString code = DashboardLink::customerCodeText(this);
+    DashboardHost *host = DashboardHost::of(this);
+    if (!host) return;
+    host->tabHost()->setTabBarVisible(false);
+    const QString code = host->customerCodeText();
     m_labels["TxtCode"]->setText(code);
-    m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
     m_labels["TxtName"]->clear();
     m_labels["TxtTelephone"]->clear();
-    const CustomerCardReading reading = CustomerCardData::read(*m_db, code);
+    const CustomerCardReading reading = CustomerCardData::read(host->database(), code);
     for (auto it = reading.labels.cbegin(); it != reading.labels.cend(); ++it)
         if (QLabel *l = m_labels.value(it.key())) l->setText(it.value());
 }
 
 void CustomerCardView::editCustomer() {
-    if (TabbedNavigator *tabs = DashboardLink::tabs(this)) tabs->setSelectedIndex(kEditTab);
+    if (DashboardHost *host = DashboardHost::of(this))
+        host->tabHost()->setSelectedIndex(DashboardHost::EditTab);
 }
 
 VX_REGISTER_VIEW(CustomerCardView, "CustomerCardView")

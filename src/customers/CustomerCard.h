@@ -7,12 +7,8 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
-#include <memory>
 
 class QLabel;
-namespace Sql {
-class OwnConnection;
-}
 
 // What the card shows for one customer. Labels without an entry keep what they showed.
 struct CustomerCardReading {
@@ -42,5 +38,4 @@ private:
     void editCustomer();
 
     QHash<QString, QLabel *> m_labels;
-    std::unique_ptr<Sql::OwnConnection> m_db;
 };

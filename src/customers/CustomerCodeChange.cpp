@@ -1,6 +1,7 @@
 #include "customers/CustomerCodeChange.h"
 
 #include "core/Sql.h"
+#include "core/records/Stored.h"
 #include "customers/CustomerNumbering.h"
 
 #include <QSqlRecord>
@@ -16,7 +17,7 @@ std::optional<EditedCustomer> load(const QSqlDatabase &db, double code) {
     const QList<QSqlRecord> rows =
         Sql::select(db, QStringLiteral("SELECT Code, Name, Telephone, Address, WareHouse, Sts "
                                        "FROM Customers WHERE Code = :T1"),
-                    {{QStringLiteral(":T1"), CustomerNumbering::codeValue(code)}});
+                    {{QStringLiteral(":T1"), Stored::number(code)}});
     if (rows.isEmpty()) return std::nullopt;
     const QSqlRecord &r = rows.first();
     EditedCustomer c;

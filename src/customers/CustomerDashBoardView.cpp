@@ -271,9 +271,26 @@ CustomerDashBoardView::CustomerDashBoardView(QWidget *parent) : View(parent) {
 
 CustomerDashBoardView::~CustomerDashBoardView() = default;
 
-double CustomerDashBoardView::customerCode() const { return LblCustomerCode->text().toDouble(); }
+QString CustomerDashBoardView::customerCodeText() const { return LblCustomerCode->text(); }
 
 QString CustomerDashBoardView::customerName() const { return LblCustomer->text(); }
+
+QString CustomerDashBoardView::externalCode() const { return TxtTel->text(); }
+
+QString CustomerDashBoardView::documentType() const { return LblType->text(); }
+
+QString CustomerDashBoardView::latitudeText() const { return TxtX->text(); }
+
+QString CustomerDashBoardView::longitudeText() const { return TxtY->text(); }
+
+QSqlDatabase CustomerDashBoardView::database() const {
+    if (!m_db) m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
+    return m_db->db();
+}
+
+void CustomerDashBoardView::setCustomerCode(double code) { LblCustomerCode->setText(NumberText(code)); }
+
+void CustomerDashBoardView::refreshLabels() { readCustomer(); }
 
 QVariant CustomerDashBoardView::codeValue() const { return Stored::number(customerCode()); }
 
@@ -293,10 +310,9 @@ void CustomerDashBoardView::creationComplete() {
     const double code = cod.toDouble(&isNumber);
     LblCustomerCode->setText(isNumber ? NumberText(code) : cod.toString());
 
-    m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
     useroption();
 
-    const bool aging2 = ConfigTables::readSettings(*m_db).Aging2.value_or(0) == 1;
+    const bool aging2 = ConfigTables::readSettings(database()).Aging2.value_or(0) == 1;
     for (int i = 0; i < TabCount; ++i) {
         QString name = QStringLiteral("DashBlankTab");
         switch (i) {
@@ -317,7 +333,7 @@ void CustomerDashBoardView::creationComplete() {
 
 void CustomerDashBoardView::useroption() {
     QList<DashCust> tiles;
-    for (const DashTile &t : DashTiles::fromUserOptions(*m_db)) tiles << DashCust{t.picture, t.caption, t.action};
+    for (const DashTile &t : DashTiles::fromUserOptions(database())) tiles << DashCust{t.picture, t.caption, t.action};
     m_tiles->setTiles(tiles);
 }
 
@@ -327,7 +343,6 @@ void CustomerDashBoardView::viewActivate() {
     VisiTEnabled = false;
     AlowUpdateName = false;
     m_reason.clear();
-    m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
 
     readCustomer();
     readVisitMode();
@@ -349,7 +364,7 @@ void CustomerDashBoardView::readCustomer() {
     TxtX->setText(QStringLiteral("0"));
     TxtY->setText(QStringLiteral("0"));
     std::optional<QSqlRecord> row;
-    if (!firstRow(*m_db, QStringLiteral("SELECT * FROM Customers WHERE Code = :T1"),
+    if (!firstRow(database(), QStringLiteral("SELECT * FROM Customers WHERE Code = :T1"),
                   {{QStringLiteral(":T1"), codeValue()}}, &row) ||
         !row)
         return;
@@ -370,7 +385,7 @@ void CustomerDashBoardView::readCustomer() {
 }
 
 void CustomerDashBoardView::readVisitMode() {
-    const ConfigTables::Settings s = ConfigTables::readSettings(*m_db);
+    const ConfigTables::Settings s = ConfigTables::readSettings(database());
     if (s.status == ConfigTables::ReadStatus::Failed) return;
     if (s.hasRow() && columnOf(s.record, "ManualVisit").toString() == QLatin1String("1"))
         VisiTEnabled = true;
@@ -379,7 +394,7 @@ void CustomerDashBoardView::readVisitMode() {
 }
 
 void CustomerDashBoardView::readBalanceVisibility() {
-    const ConfigTables::SalesManGeneralSettings s = ConfigTables::readSalesManGeneralSettings(*m_db);
+    const ConfigTables::SalesManGeneralSettings s = ConfigTables::readSalesManGeneralSettings(database());
     if (!s.hasRow()) return;
     const bool show = columnOf(s.record, "CustomerBalance").toString() == QLatin1String("0");
     TXtBalance->setVisible(show);
@@ -388,7 +403,7 @@ void CustomerDashBoardView::readBalanceVisibility() {
 
 void CustomerDashBoardView::readDebtFlag() {
     // Rows in table order; the last row that sets a colour decides.
-    Sql::forEachRow(*m_db,
+    Sql::forEachRow(database(),
                     QStringLiteral("SELECT Balance91, Balance6190 FROM Aging WHERE "
                                    "CustomerCode = :T1"),
                     {{QStringLiteral(":T1"), codeValue()}}, [this](const QSqlRecord &r) {
@@ -402,7 +417,7 @@ void CustomerDashBoardView::readDebtFlag() {
 void CustomerDashBoardView::readVisitButtons() {
     CmdStart->hide();
     std::optional<QSqlRecord> latest;
-    const bool ok = firstRow(*m_db,
+    const bool ok = firstRow(database(),
                              QStringLiteral("SELECT Sts FROM DailyReport WHERE "
                                             "CAST(Customer AS REAL) = :T1 ORDER BY Serial DESC "
                                             "LIMIT 1"),
@@ -444,28 +459,29 @@ void CustomerDashBoardView::CallMain(const QVariantMap &data) {
     pushOnDashboard(QStringLiteral("ListViewTab"), data);
 }
 
-void CustomerDashBoardView::CallMain(const QString &text) {
-    CallMain(QVariantMap{{QStringLiteral("Text"), text}});
-}
-
 void CustomerDashBoardView::Fire() {
     if (Navigator *nav = Navigator::main()) nav->popToFirstView();
 }
 
 StartOutcome CustomerDashBoardView::InitOrder(double code, const QString &type) {
-    if (!m_db) m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
     DocumentStartContext context;
     context.customerCode = code;
     context.customerName = customerName();
     context.externalCode = TxtTel->text();
     context.visitType = Vistype;
     context.customerDiscount = CustomerDiscount;
-    return DocumentStart::InitOrder(*m_db, context, type);
+    return DocumentStart::InitOrder(database(), context, type);
 }
 
 void CustomerDashBoardView::startDocument(const QString &type, const QString &frame,
                                           const QVariantMap &data) {
-    if (InitOrder(customerCode(), type) == StartOutcome::Started) pushOnDashboard(frame, data);
+    switch (InitOrder(customerCode(), type)) {
+    case StartOutcome::Started: pushOnDashboard(frame, data); break;
+    case StartOutcome::NumberTooLarge:
+        MobileServices::current().alert(QStringLiteral("خطأ"), Numbering::TooLargeMessage);
+        break;
+    default: break;  // nothing starts, as the dashboard's reads fail without a word
+    }
 }
 
 void CustomerDashBoardView::startOrder(int entryMode) {
@@ -503,7 +519,7 @@ void CustomerDashBoardView::Execute(int action) {
         break;
     case DashAction::Statement: {
         Order::Ord = OrderClass();
-        const ConfigTables::DeviceInfo device = ConfigTables::readDeviceInfo(*m_db);
+        const ConfigTables::DeviceInfo device = ConfigTables::readDeviceInfo(database());
         if (!device.hasRow()) break;
         QVariantMap data = nameAndCode();
         data.insert(QStringLiteral("ExternalCode"), TxtTel->text());
@@ -569,12 +585,11 @@ void CustomerDashBoardView::Execute(int action) {
                                                              : QStringLiteral("CustomerTarget"));
         break;
     case DashAction::FamiliesCount: {
-        const std::optional<bool> counted = DocumentStart::hasFamiliesCount(*m_db, customerCode());
+        const std::optional<bool> counted = DocumentStart::hasFamiliesCount(database(), customerCode());
         if (!counted) break;  // unreadable: start nothing, and claim no earlier count
         if (*counted) {
-            if (Globals::mobileServices)
-                Globals::mobileServices->alert(QStringLiteral("تنبيه"),
-                                               QStringLiteral("لقد قمت بعمل تعداد لهذا الزبون"));
+            MobileServices::current().alert(QStringLiteral("تنبيه"),
+                                            QStringLiteral("لقد قمت بعمل تعداد لهذا الزبون"));
             break;
         }
         Connection::ExtraPointCount = 0;
@@ -652,12 +667,11 @@ void CustomerDashBoardView::acceptRename(const QString &name, bool store) {
     if (store && AlowUpdateName) {
         // The code label is left as it is, so the tiles and tabs still find the customer.
         QString error;
-        if (!Sql::exec(*m_db, QStringLiteral("UPDATE Customers SET Name = :T1 WHERE Code = :T2"),
+        if (!Sql::exec(database(), QStringLiteral("UPDATE Customers SET Name = :T1 WHERE Code = :T2"),
                        {{QStringLiteral(":T1"), name}, {QStringLiteral(":T2"), codeValue()}},
                        &error)) {
-            if (Globals::mobileServices)
-                Globals::mobileServices->alert(QStringLiteral("خطأ"),
-                                               QStringLiteral("تعذر حفظ الاسم: ") + error);
+            MobileServices::current().alert(QStringLiteral("خطأ"),
+                                            QStringLiteral("تعذر حفظ الاسم: ") + error);
             return;
         }
     }
@@ -704,8 +718,7 @@ bool CustomerDashBoardView::CloseVisit(const QString &remark) {
     const VisitCloseResult result = VisitClose::run(request);
     if (!result.ok) {
         // The typed reason stays in its box; the error goes to the dialog only.
-        if (Globals::mobileServices)
-            Globals::mobileServices->alert(QStringLiteral("تعذر إغلاق الزيارة"), result.message());
+        MobileServices::current().alert(QStringLiteral("تعذر إغلاق الزيارة"), result.message());
         return false;
     }
     Globals::StartV = false;

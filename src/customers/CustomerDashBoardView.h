@@ -2,6 +2,7 @@
 // The visit hub of one customer: who he is and what he owes, one tile per enabled feature,
 // and the customer's tabs. Pushed with {Nam: name, Cod: code}.
 
+#include "customers/DashboardHost.h"
 #include "customers/DocumentStart.h"
 #include "platform/View.h"
 
@@ -20,23 +21,9 @@ class QPushButton;
 class TabbedNavigator;
 namespace Sql { class OwnConnection; }
 
-class CustomerDashBoardView : public View {
+class CustomerDashBoardView : public View, public DashboardHost {
     Q_OBJECT
 public:
-    // Tab indexes of TbDash.
-    enum Tab {
-        CardTab = 0,
-        HistoryTab = 1,
-        LocationTab = 2,
-        ChequesTab = 4,
-        PassingTab = 5,  // selected in passing so that the target tab activates anew
-        EditTab = 7,
-        NotesTab = 8,
-        AgingTab = 9,
-        CountArchiveTab = 12,
-        TabCount = 13,
-    };
-
     explicit CustomerDashBoardView(QWidget *parent = nullptr);
     ~CustomerDashBoardView() override;
 
@@ -65,20 +52,24 @@ public:
     bool VisiTEnabled = false;
     bool AlowUpdateName = false;
 
-    // The customer code as the number in LblCustomerCode.
-    double customerCode() const;
-    QString customerName() const;
+    // DashboardHost, for the tabs.
+    QString customerCodeText() const override;
+    QString customerName() const override;
+    QString externalCode() const override;
+    QString documentType() const override;
+    QString latitudeText() const override;
+    QString longitudeText() const override;
+    QSqlDatabase database() const override;
+    TabbedNavigator *tabHost() const override { return TbDash; }
+    void selectTab(int index) override;
+    using DashboardHost::CallMain;
+    void CallMain(const QVariantMap &data) override;
+    void Fire() override;
+    void refreshLabels() override;
+    void setCustomerCode(double code) override;
 
     // Runs one DashAction, as a tile tap does.
     void Execute(int action);
-    // Selects index 5 and then `index`, so that the target tab activates anew.
-    void selectTab(int index);
-    // Opens the list entry frame with the navigation data of an entry frame. Tabs reach
-    // this and Fire by name through their host, as they do not know the dashboard's class.
-    Q_INVOKABLE void CallMain(const QVariantMap &data);
-    Q_INVOKABLE void CallMain(const QString &text);  // pushed as {Text: text}
-    // Back to the home menu.
-    Q_INVOKABLE void Fire();
 
     // Starts a document of `type` for the dashboard's customer (see DocumentStart).
     StartOutcome InitOrder(double customerCode, const QString &type);
@@ -118,7 +109,7 @@ private:
     QVariantMap nameAndCode() const;
     QVariant codeValue() const;
 
-    std::unique_ptr<Sql::OwnConnection> m_db;
+    mutable std::unique_ptr<Sql::OwnConnection> m_db;  // one for the whole visit
     DashTileModel *m_tiles = nullptr;
     QPointer<Callout> m_visitType;
     QPointer<Callout> m_rename;

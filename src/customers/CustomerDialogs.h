@@ -1,11 +1,7 @@
 #pragma once
-// Dialogs of the customer screens go through the application's mobile-services handle, or
-// one of our own when none was made (a screen shown on its own).
-
-class MobileServices;
+// Message texts of the customer screens; they are shown through MobileServices::current().
 
 namespace CustomerDialogs {
-MobileServices &services();
 // The upload failed / the server could not be reached.
 extern const char *const UploadFailed;
 extern const char *const ServerFault;

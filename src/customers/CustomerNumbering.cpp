@@ -1,34 +1,28 @@
 #include "customers/CustomerNumbering.h"
 
-#include "core/records/Stored.h"
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
 #include "customers/Numbering.h"
 
-#include <cmath>
 
 namespace CustomerNumbering {
 
-namespace {
-constexpr qint64 kBaseFactor = 100000;
-}
-
-std::optional<qint64> deviceNumber(const QSqlDatabase &db) {
-    const ConfigTables::DeviceInfo info = ConfigTables::readDeviceInfo(db);
-    if (!info.hasRow()) return std::nullopt;
-    return info.ID.value_or(0);
-}
-
-std::optional<qint64> next(const QSqlDatabase &db) {
-    const std::optional<qint64> device = deviceNumber(db);
-    if (!device) return std::nullopt;
-    const qint64 base = *device * kBaseFactor;
+std::optional<qint64> next(const QSqlDatabase &db, QString *refusal) {
+    const auto refuse = [refusal](const QString &why) {
+        if (refusal) *refusal = why;
+        return std::nullopt;
+    };
+    const ConfigTables::Int device = ConfigTables::readDeviceInfo(db).deviceNumber();
+    if (!device) return refuse(NoDeviceMessage);
+    const ConfigTables::Int base = ConfigTables::deviceBase(*device);
+    if (!base) return refuse(Numbering::TooLargeMessage);
     // Codes are numbers; a stray text in the column must not win the max.
     const QVariant max = Sql::scalar(
         db, QStringLiteral("SELECT max(Code) FROM Customers WHERE typeof(Code) IN ('integer', 'real')"));
-    if (!max.isValid() || max.isNull()) return base;
-    const qint64 following = qint64(std::floor(max.toDouble())) + 1;
-    return following > base ? following : base;
+    if (!max.isValid() || max.isNull()) return *base;
+    const std::optional<qint64> following = Numbering::after(max);
+    if (!following) return refuse(Numbering::TooLargeMessage);
+    return *following > *base ? *following : *base;
 }
 
 std::optional<qint64> parseCode(const QString &text) {
@@ -57,7 +51,5 @@ QString refusal(const QSqlDatabase &db, const QString &text, std::optional<qint6
     if (inUse(db, *code)) return QStringLiteral("رمز الزبون %1 مستخدم لزبون آخر").arg(*code);
     return {};
 }
-
-QVariant codeValue(double code) { return Stored::number(code); }
 
 }  // namespace CustomerNumbering

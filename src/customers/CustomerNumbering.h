@@ -8,12 +8,13 @@
 
 namespace CustomerNumbering {
 
-// ID of the last DeviceInfo row (an empty ID counts as 0); no value without a row.
-std::optional<qint64> deviceNumber(const QSqlDatabase &db);
+// Told when there is no device number to make codes from.
+inline const QString NoDeviceMessage = QStringLiteral("لا يوجد رقم للجهاز، يرجى تنزيل البيانات أولاً");
 
 // The code a new customer gets: the greatest customer code plus one, but never below the
-// device's base, the device number followed by five zeros. No value without a device number.
-std::optional<qint64> next(const QSqlDatabase &db);
+// device's base (ConfigTables::deviceBase). No value without a device number, or when the
+// base or the code does not fit in 64 bits; *refusal then says why.
+std::optional<qint64> next(const QSqlDatabase &db, QString *refusal = nullptr);
 
 // A typed code read as a whole number (blanks around it allowed, Arabic-Indic digits too).
 std::optional<qint64> parseCode(const QString &text);
@@ -24,9 +25,5 @@ bool inUse(const QSqlDatabase &db, qint64 code);
 // code is `ownCode`); otherwise the message that says why not.
 QString refusal(const QSqlDatabase &db, const QString &text,
                 std::optional<qint64> ownCode = std::nullopt);
-
-// A customer code as it is bound: whole numbers as integers, so TEXT columns hold "7",
-// never "7.0".
-QVariant codeValue(double code);
 
 }  // namespace CustomerNumbering

@@ -1,7 +1,6 @@
 #include "customers/CustomerView.h"
 
 #include "core/Connection.h"
-#include "core/Globals.h"
 #include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Text.h"
@@ -135,7 +134,6 @@ public:
                     p->fontMetrics().elidedText(details.join(QStringLiteral("   •   ")),
                                                 Qt::ElideRight, detailRect.width()));
 
-        // A left-to-right mark keeps the minus sign in front of the digits.
         const QString amount = numberOrText(row.Balance).trimmed();
         if (!amount.isEmpty()) {
             QFont caption = option.font;
@@ -150,7 +148,7 @@ public:
             p->setFont(big);
             p->setPen(QColor(0x0b, 0x5e, 0x7e));
             p->drawText(balance.adjusted(0, balance.height() / 2, 0, -8),
-                        Qt::AlignHCenter | Qt::AlignTop, QChar(0x200E) + amount);
+                        Qt::AlignHCenter | Qt::AlignTop, LeftToRightRun(amount));
         }
         p->restore();
     }
@@ -265,12 +263,6 @@ void CustomerView::buildLayout() {
             [this] { ArabicKeyboard::open(m_search, m_search, this); });
 }
 
-MobileServices &CustomerView::services() {
-    if (Globals::mobileServices) return *Globals::mobileServices;
-    if (!m_ownServices) m_ownServices = new MobileServices(this);
-    return *m_ownServices;
-}
-
 int CustomerView::GetWeekNo() const { return RouteDay::weekOfMonth(RouteDay::today()); }
 
 const QList<CustomerRow> &CustomerView::rows() const { return m_model->rows(); }
@@ -348,14 +340,14 @@ void CustomerView::openRow(int row) {
     if (!nav || !nav->pushView(kDashboard, {{QStringLiteral("Nam"), r.Name},
                                             {QStringLiteral("Cod"), code}})) {
         // The search text stays what the representative typed.
-        services().alert(QStringLiteral("لوحة الزبون"),
+        MobileServices::current().alert(QStringLiteral("لوحة الزبون"),
                          QStringLiteral("تعذر فتح لوحة الزبون ") + r.Name);
     }
 }
 
 void CustomerView::openQuickAdd() {
     if (!ViewRegistry::contains(QStringLiteral("AddNew"))) {
-        services().alert(QStringLiteral("زبون جديد"), QStringLiteral("شاشة إضافة زبون غير متوفرة"));
+        MobileServices::current().alert(QStringLiteral("زبون جديد"), QStringLiteral("شاشة إضافة زبون غير متوفرة"));
         return;
     }
     // A new customer starts afresh: the document in progress is dropped.
@@ -368,7 +360,7 @@ void CustomerView::openQuickAdd() {
 void CustomerView::openCompanyForm() {
     Navigator *main = Navigator::main() ? Navigator::main() : navigator();
     if (!main || !main->pushView(QStringLiteral("NewCompany")))
-        services().alert(QStringLiteral("شركة جديدة"), QStringLiteral("شاشة الشركة الجديدة غير متوفرة"));
+        MobileServices::current().alert(QStringLiteral("شركة جديدة"), QStringLiteral("شاشة الشركة الجديدة غير متوفرة"));
 }
 
 VX_REGISTER_VIEW(CustomerView, "CustomerView")

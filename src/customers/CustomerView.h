@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class MobileServices;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -48,7 +47,6 @@ private:
     void showRows(const QList<CustomerRow> &rows);
     void openQuickAdd();
     void openCompanyForm();
-    MobileServices &services();
 
     std::unique_ptr<Sql::OwnConnection> m_db;
     QList<DashCust> m_days;
@@ -60,5 +58,4 @@ private:
     QPushButton *m_keyButton = nullptr;  // CmdKey
     QPushButton *m_add = nullptr;     // CmdAdd
     QPushButton *m_add2 = nullptr;    // CmdAdd2
-    MobileServices *m_ownServices = nullptr;
 };

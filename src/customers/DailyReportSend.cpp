@@ -3,7 +3,7 @@
 #include "core/Sql.h"
 #include "core/service/Service.h"
 #include "customers/CustomerDialogs.h"
-#include "customers/CustomerNumbering.h"
+#include "core/database/ConfigTables.h"
 #include "customers/DailyActivityXml.h"
 #include "customers/DailyReportStore.h"
 #include "platform/ActionBar.h"
@@ -78,7 +78,7 @@ void DailyRepRnd::send() {
     QString payload;
     {
         const Sql::OwnConnection db;
-        if (const std::optional<qint64> id = CustomerNumbering::deviceNumber(db)) device = int(*id);
+        if (const std::optional<qint64> id = ConfigTables::readDeviceInfo(db).deviceNumber()) device = int(*id);
         payload = DailyActivityXml::build(m_report);
     }
     // The reply marks the report that was sent, whatever the card shows by then.
@@ -95,7 +95,7 @@ void DailyRepRnd::send() {
             emit sent();
         },
         [](const QString &) {
-            CustomerDialogs::services().alert(QStringLiteral("خطأ"),
+            MobileServices::current().alert(QStringLiteral("خطأ"),
                                               QString::fromUtf8(CustomerDialogs::ServerFault));
         });
 }

@@ -2,7 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/Text.h"
-#include "customers/CustomerNumbering.h"
+#include "core/records/Stored.h"
 
 #include <cmath>
 #include <limits>
@@ -47,7 +47,7 @@ QStringList activityNames() {
 
 // Customer codes are bound as whole numbers where they are: the TEXT column Customer of
 // DailyReport holds "7", which a bound 7.0 would not find.
-static QVariant bound(const QVariant &code) { return CustomerNumbering::codeValue(code.toDouble()); }
+static QVariant bound(const QVariant &code) { return Stored::number(code.toDouble()); }
 
 double todaySales(const QSqlDatabase &db, const QVariant &customer, const QString &today) {
     const QVariant code = bound(customer);
@@ -60,8 +60,9 @@ double todaySales(const QSqlDatabase &db, const QVariant &customer, const QStrin
                        "AND EXISTS (SELECT 1 FROM Customers c WHERE c.Code = h.Customer AND c.Code = :T1)"),
         {{kT1, code}, {kT2, today}},
         [&](const QSqlRecord &r) {
-            total += LineNetAmount(number(r.value(0)), number(r.value(1)), number(r.value(2)),
-                                   number(r.value(3)), number(r.value(4)));
+            total = AddAmounts(total, LineNetAmount(number(r.value(0)), number(r.value(1)),
+                                                    number(r.value(2)), number(r.value(3)),
+                                                    number(r.value(4))));
         });
     return total;
 }

@@ -30,10 +30,13 @@ StartOutcome InitOrder(const QSqlDatabase &db, const DocumentStartContext &conte
     Connection::CustomerPL = customer->value(0).toString();
     Connection::Ratting = customer->value(1).toInt();  // an empty value gives 0
 
+    QString error;
     const std::optional<qint64> number = type == typeLetter(DocumentType::Order)
-                                             ? OrderNumbering::next(db)
-                                             : TypeNumbering::next(db, type);
-    if (!number) return StartOutcome::NumberFailed;
+                                             ? OrderNumbering::next(db, &error)
+                                             : TypeNumbering::next(db, type, &error);
+    if (!number)
+        return error == Numbering::TooLargeMessage ? StartOutcome::NumberTooLarge
+                                                   : StartOutcome::NumberFailed;
 
     Header &h = Order::Ord.Hdr;
     h.Code = double(*number);

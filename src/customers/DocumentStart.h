@@ -20,6 +20,7 @@ enum class StartOutcome {
     Started,
     NoCustomer,           // the customer has no row: the current document is left empty
     NumberFailed,         // the number could not be read: the current document is left empty
+    NumberTooLarge,       // the next number does not fit: the same, and the representative is told
     CustomerQueryFailed,  // the customer could not be read: the current document is unchanged
 };
 

@@ -1,9 +1,8 @@
 #include "customers/EditCustomersView.h"
 
-#include "core/Sql.h"
 #include "customers/CustomerCodeChange.h"
+#include "customers/DashboardHost.h"
 #include "customers/WareHouseList.h"
-#include "platform/Navigator.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/ViewRegistry.h"
 
@@ -77,16 +76,10 @@ void EditCustomersView::creationComplete() {
     connect(LblCustomer0, &QPushButton::clicked, this, &EditCustomersView::remove);
 }
 
-QVariant EditCustomersView::hostCode() const {
-    View *host = hostView();
-    if (!host) return dataValue(QStringLiteral("Cod"));
-    if (auto *label = host->findChild<QLabel *>(QStringLiteral("LblCustomerCode")))
-        return label->text();
-    return host->dataValue(QStringLiteral("Cod"));
-}
-
 void EditCustomersView::viewActivate() {
-    const Sql::OwnConnection db;
+    DashboardHost *host = DashboardHost::of(this);
+    if (!host) return;
+    const QSqlDatabase db = host->database();
     WareHouseList::fill(Lst2, db);
     for (QLineEdit *e : {TxtName, TxtTelephone, TxtAddress0, TxtCode}) e->clear();
     LblError->clear();
@@ -96,7 +89,7 @@ void EditCustomersView::viewActivate() {
     LblCustomer0->setEnabled(true);
 
     bool isNumber = false;
-    const double code = hostCode().toDouble(&isNumber);
+    const double code = host->customerCodeText().toDouble(&isNumber);
     const std::optional<EditedCustomer> c =
         isNumber ? CustomerCodeChange::load(db, code) : std::nullopt;
     if (!c) return;
@@ -133,11 +126,9 @@ void EditCustomersView::save() {
     edit.address = TxtAddress0->text();
     edit.code = TxtCode->text();
     edit.wareHouse = WareHouseList::chosen(Lst2);
-    CustomerEditResult result;
-    {
-        const Sql::OwnConnection db;
-        result = CustomerCodeChange::save(db, m_oldCode, edit);
-    }
+    DashboardHost *host = DashboardHost::of(this);
+    if (!host) return;
+    const CustomerEditResult result = CustomerCodeChange::save(host->database(), m_oldCode, edit);
     if (!result.ok) {
         LblError->setText(result.error);
         return;
@@ -145,32 +136,25 @@ void EditCustomersView::save() {
     if (result.codeChanged) {
         // The dashboard goes on with the customer under the new code.
         m_oldCode = result.newCode;
-        if (View *host = hostView())
-            if (auto *label = host->findChild<QLabel *>(QStringLiteral("LblCustomerCode")))
-                label->setText(QString::number(result.newCode));
+        host->setCustomerCode(result.newCode);
     }
     backToCard();
 }
 
 void EditCustomersView::remove() {
-    if (!m_oldCode.isValid()) return;
+    DashboardHost *host = DashboardHost::of(this);
+    if (!m_oldCode.isValid() || !host) return;
     QString error;
-    {
-        const Sql::OwnConnection db;
-        if (!CustomerCodeChange::remove(db, m_oldCode, &error)) {
-            LblError->setText(QStringLiteral("تعذر حذف الزبون: ") + error);
-            return;
-        }
+    if (!CustomerCodeChange::remove(host->database(), m_oldCode, &error)) {
+        LblError->setText(QStringLiteral("تعذر حذف الزبون: ") + error);
+        return;
     }
-    View *host = hostView();
-    if (host && QMetaObject::invokeMethod(host, "Fire")) return;
-    if (Navigator *main = Navigator::main()) main->popToFirstView();
+    host->Fire();
 }
 
 void EditCustomersView::backToCard() {
-    if (View *host = hostView())
-        if (auto *tabs = host->findChild<TabbedNavigator *>(QStringLiteral("TbDash")))
-            tabs->setSelectedIndex(0);
+    if (DashboardHost *host = DashboardHost::of(this))
+        host->tabHost()->setSelectedIndex(DashboardHost::CardTab);
 }
 
 VX_REGISTER_VIEW(EditCustomersView, "EditCustomersView")

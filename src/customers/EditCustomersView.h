@@ -2,9 +2,8 @@
 // Edit page of the customer dashboard: name, telephone, address, warehouse and code of the
 // dashboard's customer, and its delete.
 //
-// What it takes from its host: the QLabel "LblCustomerCode" holding the customer's code
-// (the host's "Cod" when there is none), the TabbedNavigator "TbDash" whose page 0 is the
-// customer card, and an invokable Fire() that returns to the home menu.
+// It reaches its dashboard through DashboardHost (the code, the card tab, Fire); outside a
+// dashboard it shows and changes nothing.
 
 #include "platform/View.h"
 
@@ -38,7 +37,6 @@ protected:
     void viewActivate() override;
 
 private:
-    QVariant hostCode() const;
     void backToCard();
 
     QVariant m_oldCode;

@@ -1,6 +1,8 @@
 #include "customers/LocationPage.h"
 
 #include "core/Sql.h"
+#include "core/records/Stored.h"
+#include "customers/DashboardHost.h"
 #include "core/Text.h"
 #include "platform/ActionBar.h"
 #include "platform/Geocoder.h"
@@ -26,24 +28,6 @@ VX_REGISTER_VIEW(GPSView, "GPSView")
 VX_REGISTER_VIEW(GPSImageView, "GPSImageView")
 
 namespace LocationPage {
-
-View *dashboardOf(const View *view) {
-    View *host = view ? view->hostView() : nullptr;
-    while (qobject_cast<LocationView *>(host)) host = host->hostView();
-    return host;
-}
-
-QString dashboardText(const View *view, const QString &control) {
-    View *dashboard = dashboardOf(view);
-    if (!dashboard) return {};
-    // The page's own labels carry the same names; only the dashboard's own control counts.
-    for (QWidget *w : dashboard->findChildren<QWidget *>(control)) {
-        QWidget *owner = w->parentWidget();
-        while (owner && !qobject_cast<View *>(owner)) owner = owner->parentWidget();
-        if (owner == dashboard) return w->property("text").toString();
-    }
-    return {};
-}
 
 double numberOfText(const QString &text) {
     bool ok = false;
@@ -81,15 +65,13 @@ void LocationView::creationComplete() { m_inner->pushView(QStringLiteral("GPSVie
 
 void LocationView::viewActivate() {
     actionBar()->hide();
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto *tabs = qobject_cast<TabbedNavigator *>(w)) {
-            m_hidTabBar = tabs->isTabBarVisible();
-            tabs->setTabBarVisible(false);
-            break;
-        }
-    }
-    m_x->setText(LocationPage::dashboardText(this, QStringLiteral("TxtX")));
-    m_y->setText(LocationPage::dashboardText(this, QStringLiteral("TxtY")));
+    DashboardHost *host = DashboardHost::of(this);
+    if (!host) return;
+    TabbedNavigator *tabs = host->tabHost();
+    m_hidTabBar = tabs->isTabBarVisible();
+    tabs->setTabBarVisible(false);
+    m_x->setText(host->latitudeText());
+    m_y->setText(host->longitudeText());
     m_inner->setShown(true);
 }
 
@@ -97,12 +79,7 @@ void LocationView::viewDeactivate() {
     m_inner->setShown(false);
     if (!m_hidTabBar) return;
     m_hidTabBar = false;
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto *tabs = qobject_cast<TabbedNavigator *>(w)) {
-            tabs->setTabBarVisible(true);
-            break;
-        }
-    }
+    if (DashboardHost *host = DashboardHost::of(this)) host->tabHost()->setTabBarVisible(true);
 }
 
 // ---- GPSView
@@ -125,8 +102,10 @@ GPSView::GPSView(QWidget *parent)
 }
 
 void GPSView::viewActivate() {
-    const GeoPoint position{LocationPage::numberOfText(LocationPage::dashboardText(this, QStringLiteral("TxtX"))),
-                            LocationPage::numberOfText(LocationPage::dashboardText(this, QStringLiteral("TxtY")))};
+    const DashboardHost *host = DashboardHost::of(this);
+    if (!host) return;
+    const GeoPoint position{LocationPage::numberOfText(host->latitudeText()),
+                            LocationPage::numberOfText(host->longitudeText())};
     m_answer.clear();
     m_markers.clear();
     delete m_geocoder;
@@ -180,11 +159,12 @@ GPSImageView::GPSImageView(QWidget *parent) : View(parent), m_image(new QLabel(c
 }
 
 void GPSImageView::viewActivate() {
-    const QString code = LocationPage::dashboardText(this, QStringLiteral("LblCustomerCode"));
+    DashboardHost *host = DashboardHost::of(this);
+    if (!host) return;
+    const double code = LocationPage::numberOfText(host->customerCodeText());
     QString picture;
-    Sql::OwnConnection db;
-    Sql::forEachRow(db, QStringLiteral("SELECT Picture FROM Customers WHERE Code = :T1"),
-                    {{QStringLiteral(":T1"), LocationPage::numberOfText(code)}},
+    Sql::forEachRow(host->database(), QStringLiteral("SELECT Picture FROM Customers WHERE Code = :T1"),
+                    {{QStringLiteral(":T1"), Stored::number(code)}},
                     [&picture](const QSqlRecord &r) { picture = r.value(0).toString(); });
     show(picture);
 }

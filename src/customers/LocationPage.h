@@ -1,8 +1,8 @@
 #pragma once
 // The customer location page of the dashboard: the customer's coordinates, and an inner
 // navigator showing either the street map around the stored position or the customer's
-// stored picture. All three read the customer from the dashboard hosting the page: its
-// controls TxtX (latitude), TxtY (longitude) and LblCustomerCode.
+// stored picture. All three read the customer from the dashboard hosting the page, through
+// DashboardHost; outside a dashboard they show nothing.
 
 #include "platform/MapProjection.h"
 #include "platform/View.h"
@@ -17,10 +17,6 @@ class QLabel;
 class QNetworkAccessManager;
 
 namespace LocationPage {
-// The dashboard hosting `view`, directly or through the location page.
-View *dashboardOf(const View *view);
-// Text of the dashboard's control of that name; empty when there is none.
-QString dashboardText(const View *view, const QString &control);
 // The number a control shows; an empty or unreadable text counts as 0.
 double numberOfText(const QString &text);
 // The geocoding text of a position: latitude and longitude joined by "," without a blank.

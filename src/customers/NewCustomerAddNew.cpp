@@ -50,8 +50,11 @@ void AddNew::creationComplete() {
 
     // Opening: the code the new customer would get, and the warehouses to choose from.
     const Sql::OwnConnection db;
-    if (const std::optional<qint64> code = CustomerNumbering::next(db))
+    QString refusal;
+    if (const std::optional<qint64> code = CustomerNumbering::next(db, &refusal))
         TxtCustCode->setText(QString::number(*code));
+    else if (refusal != CustomerNumbering::NoDeviceMessage)
+        LblError->setText(refusal);  // without a device number the box stays as it was, silently
     WareHouseList::fill(Lst1, db);
 }
 

@@ -1,13 +1,13 @@
 #include "customers/NewCustomerStore.h"
 
 #include "core/Sql.h"
+#include "core/database/ConfigTables.h"
 #include "customers/CustomerNumbering.h"
 
 namespace NewCustomerStore {
 
 namespace {
 
-const QString kNoDevice = QStringLiteral("لا يوجد رقم للجهاز، يرجى تنزيل البيانات أولاً");
 
 const QString kInsertCustomer = QStringLiteral(
     "INSERT INTO Customers (Code, Name, Telephone, Balance, Email, X, Y, Cash, Cheque, Picture, "
@@ -50,9 +50,9 @@ NewCustomerResult write(const QSqlDatabase &db, qint64 code, qint64 device, Sql:
 
 NewCustomerResult saveQuickAdd(const QSqlDatabase &db, const QuickAddCustomer &c) {
     NewCustomerResult result;
-    const std::optional<qint64> device = CustomerNumbering::deviceNumber(db);
+    const ConfigTables::Int device = ConfigTables::readDeviceInfo(db).deviceNumber();
     if (!device) {
-        result.error = kNoDevice;
+        result.error = CustomerNumbering::NoDeviceMessage;
         return result;
     }
     result.error = CustomerNumbering::refusal(db, c.code);
@@ -87,12 +87,9 @@ NewCustomerResult saveQuickAdd(const QSqlDatabase &db, const QuickAddCustomer &c
 
 NewCustomerResult saveCompany(const QSqlDatabase &db, const CompanyCustomer &c) {
     NewCustomerResult result;
-    const std::optional<qint64> device = CustomerNumbering::deviceNumber(db);
-    const std::optional<qint64> code = CustomerNumbering::next(db);
-    if (!device || !code) {
-        result.error = kNoDevice;
-        return result;
-    }
+    const ConfigTables::Int device = ConfigTables::readDeviceInfo(db).deviceNumber();
+    const std::optional<qint64> code = CustomerNumbering::next(db, &result.error);
+    if (!device || !code) return result;
     // ExternalCode is a TEXT column: the code goes in as its digits.
     return write(db, *code, *device,
                  {{QStringLiteral(":Name"), c.companyName},

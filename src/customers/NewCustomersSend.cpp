@@ -3,7 +3,7 @@
 #include "core/Sql.h"
 #include "core/service/Service.h"
 #include "customers/CustomerDialogs.h"
-#include "customers/CustomerNumbering.h"
+#include "core/database/ConfigTables.h"
 #include "customers/NewCustomersXml.h"
 #include "platform/ViewRegistry.h"
 
@@ -38,7 +38,7 @@ void SendNewCustomers::creationComplete() {
 
 void SendNewCustomers::viewActivate() {
     const Sql::OwnConnection db;
-    const std::optional<qint64> device = CustomerNumbering::deviceNumber(db);
+    const std::optional<qint64> device = ConfigTables::readDeviceInfo(db).deviceNumber();
     m_device = device ? QVariant(*device) : QVariant();
     CmdAdd->setVisible(device.has_value());
     fill();

@@ -4,58 +4,70 @@
 
 #include <QSqlRecord>
 #include <cmath>
+#include <limits>
+
+namespace Numbering {
+
+std::optional<qint64> after(const QVariant &greatest) {
+    if (greatest.typeId() == QMetaType::LongLong || greatest.typeId() == QMetaType::Int) {
+        const qint64 code = greatest.toLongLong();
+        if (code == std::numeric_limits<qint64>::max()) return std::nullopt;
+        return code + 1;
+    }
+    bool isNumber = false;
+    const double code = std::floor(greatest.toDouble(&isNumber));
+    // 2^63 is the first whole double beyond 64 bits; every whole double below it has room for +1.
+    if (!isNumber || !std::isfinite(code) || code >= 0x1p63 || code < -0x1p63) return std::nullopt;
+    return qint64(code) + 1;
+}
+
+}  // namespace Numbering
 
 namespace {
 
-// First column of the first row; *found tells whether that value is set. False when the
-// query fails.
-bool readOne(const QSqlDatabase &db, const QString &sql, const Sql::Params &params,
-             double *value, bool *found, QString *error) {
-    *found = false;
-    bool first = true;
-    return Sql::forEachRow(
-        db, sql, params,
-        [&](const QSqlRecord &row) {
-            if (!first) return;
-            first = false;
-            if (row.isNull(0)) return;
-            bool isNumber = false;
-            *value = row.value(0).toDouble(&isNumber);
-            *found = isNumber;
-        },
-        error);
+// The first column of the first row: no value when the query fails (*error says why), an
+// invalid QVariant when there is no row or the value is NULL or no number.
+std::optional<QVariant> firstValue(const QSqlDatabase &db, const QString &sql,
+                                   const Sql::Params &params, QString *error) {
+    bool ok = false;
+    QString err;
+    const std::optional<QSqlRecord> row = Sql::firstRow(db, sql, params, &ok, &err);
+    if (!ok) {
+        if (error) *error = err;
+        return std::nullopt;
+    }
+    if (!row || row->isNull(0)) return QVariant();
+    bool isNumber = false;
+    row->value(0).toDouble(&isNumber);
+    return isNumber ? row->value(0) : QVariant();
 }
 
-qint64 after(double code) { return qint64(std::floor(code)) + 1; }
+// The code after `greatest`, with the refusal told when it cannot be formed.
+std::optional<qint64> following(const QVariant &greatest, QString *error) {
+    const std::optional<qint64> code = Numbering::after(greatest);
+    if (!code && error) *error = Numbering::TooLargeMessage;
+    return code;
+}
 
 }  // namespace
 
 namespace OrderNumbering {
 
 std::optional<qint64> next(const QSqlDatabase &db, QString *error) {
-    QString err;
-    double base = 0;
-    bool hasBase = false;
-    if (!readOne(db, QStringLiteral("SELECT Code FROM OrderSerial LIMIT 1"), {}, &base, &hasBase,
-                 &err)) {
-        if (error) *error = err;
-        return std::nullopt;
-    }
-    double greatest = 0;
-    bool hasOrder = false;
-    const bool ok =
-        hasBase ? readOne(db,
-                          QStringLiteral("SELECT MAX(Code) FROM Header WHERE Type = 'O' AND "
-                                         "Code > :T1"),
-                          {{QStringLiteral(":T1"), base}}, &greatest, &hasOrder, &err)
-                : readOne(db, QStringLiteral("SELECT MAX(Code) FROM Header WHERE Type = 'O'"), {},
-                          &greatest, &hasOrder, &err);
-    if (!ok) {
-        if (error) *error = err;
-        return std::nullopt;
-    }
-    if (hasOrder) return after(greatest);
-    return hasBase ? after(base) : 1;
+    const std::optional<QVariant> base =
+        firstValue(db, QStringLiteral("SELECT Code FROM OrderSerial LIMIT 1"), {}, error);
+    if (!base) return std::nullopt;
+    const bool hasBase = base->isValid();
+    const std::optional<QVariant> greatest =
+        hasBase ? firstValue(db,
+                             QStringLiteral("SELECT MAX(Code) FROM Header WHERE Type = 'O' AND "
+                                            "Code > :T1"),
+                             {{QStringLiteral(":T1"), *base}}, error)
+                : firstValue(db, QStringLiteral("SELECT MAX(Code) FROM Header WHERE Type = 'O'"),
+                             {}, error);
+    if (!greatest) return std::nullopt;
+    if (greatest->isValid()) return following(*greatest, error);
+    return hasBase ? following(*base, error) : 1;
 }
 
 }  // namespace OrderNumbering
@@ -63,16 +75,11 @@ std::optional<qint64> next(const QSqlDatabase &db, QString *error) {
 namespace TypeNumbering {
 
 std::optional<qint64> next(const QSqlDatabase &db, const QString &type, QString *error) {
-    QString err;
-    double greatest = 0;
-    bool found = false;
-    if (!readOne(db, QStringLiteral("SELECT MAX(Code) FROM Header WHERE Type = :T1"),
-                 {{QStringLiteral(":T1"), type}}, &greatest, &found, &err)) {
-        if (error) *error = err;
-        return std::nullopt;
-    }
-    return found ? after(greatest) : 1;
+    const std::optional<QVariant> greatest =
+        firstValue(db, QStringLiteral("SELECT MAX(Code) FROM Header WHERE Type = :T1"),
+                   {{QStringLiteral(":T1"), type}}, error);
+    if (!greatest) return std::nullopt;
+    return greatest->isValid() ? following(*greatest, error) : 1;
 }
 
 }  // namespace TypeNumbering
-

@@ -1,6 +1,5 @@
 #include "customers/PhotoAttachment.h"
 
-#include "core/Globals.h"
 #include "core/Sql.h"
 #include "customers/PhotoPreview.h"
 #include "customers/PhotoStore.h"
@@ -76,16 +75,10 @@ Attachment::Attachment(QWidget *parent)
 
     connect(m_source, &PictureSource::captured, this, &Attachment::pictureTaken);
     connect(m_source, &PictureSource::failed, this,
-            [this](const QString &message) { services()->alert(ErrorTitle, message); });
+            [this](const QString &message) { MobileServices::current().alert(ErrorTitle, message); });
 }
 
 Attachment::~Attachment() = default;
-
-MobileServices *Attachment::services() {
-    if (Globals::mobileServices) return Globals::mobileServices;
-    if (!m_ownServices) m_ownServices = new MobileServices(this);
-    return m_ownServices;
-}
 
 void Attachment::viewActivate() {
     m_db = std::make_unique<Sql::OwnConnection>();
@@ -102,7 +95,7 @@ void Attachment::viewDeactivate() { m_db.reset(); }
 void Attachment::CmdCamera_clickHandler() {
     // Without a camera the button would otherwise seem dead: say why.
     if (!m_source->hasCamera()) {
-        services()->alert(ErrorTitle, PictureSource::NoCameraMessage);
+        MobileServices::current().alert(ErrorTitle, PictureSource::NoCameraMessage);
         return;
     }
     if (m_source->permission() == PictureSource::Permission::Granted) {
@@ -143,7 +136,7 @@ void Attachment::CmdSave_clickHandler() {
         result = PhotoStore::save(m_db->db(), photo);
     if (!result.saved) {
         // The remark stays as typed and the picture stays for another try.
-        services()->alert(ErrorTitle, result.error);
+        MobileServices::current().alert(ErrorTitle, result.error);
         return;
     }
     m_preview->clear();

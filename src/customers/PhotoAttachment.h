@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <memory>
 
-class MobileServices;
 class PhotoPreview;
 class PictureSource;
 class QLineEdit;
@@ -39,13 +38,11 @@ protected:
 private:
     void openCamera();
     void pictureTaken(const QByteArray &bytes);
-    MobileServices *services();
 
     PhotoPreview *m_preview;
     QListWidget *m_list;
     QLineEdit *m_remarks;
     PictureSource *m_source;
-    MobileServices *m_ownServices = nullptr;
     std::unique_ptr<Sql::OwnConnection> m_db;
     QByteArray m_bytes;  // the picture last taken
 };

@@ -1,5 +1,7 @@
 #include "platform/MobileServices.h"
 
+#include "core/Globals.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QNetworkInformation>
@@ -17,6 +19,12 @@ bool networkBackendLoaded() {
 }  // namespace
 
 MobileServices::MobileServices(QObject *parent) : QObject(parent) {}
+
+MobileServices &MobileServices::current() {
+    if (Globals::mobileServices) return *Globals::mobileServices;
+    static MobileServices own;
+    return own;
+}
 
 void MobileServices::show(const Dialog &d, std::function<void(bool)> done) {
     g_shown.append(d);

@@ -23,6 +23,10 @@ public:
 
     explicit MobileServices(QObject *parent = nullptr);
 
+    // The one way every screen shows its messages: the handle made at start-up, or one of
+    // our own when none was made, so that a message is never dropped.
+    static MobileServices &current();
+
     // A message with one "OK" button. `done` runs once it is closed.
     void alert(const QString &title, const QString &message, std::function<void()> done = {});
     // A yes/no question. `answer` runs with the choice.

@@ -1,6 +1,7 @@
 #include "DbStorageFile.h"
 #include "core/Connection.h"
 #include "core/HomeMenu.h"
+#include "core/HomeTile.h"
 #include "core/NewHome.h"
 #include "core/Sql.h"
 #include "core/database/BuildDB.h"
@@ -240,6 +241,36 @@ private slots:
     void noCompanyRowLeavesTheCompanyLabelEmpty() {
         NewHome *home = pushHome();
         QCOMPARE(text(home, "TxtCompanyName"), QString());
+    }
+
+    // Tile captions wider than their tile go onto two lines at a blank; nothing is cut.
+    void tileCaptionsWrap_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1280 x 800") << QSize(1280, 800);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+    }
+    void tileCaptionsWrap() {
+        QFETCH(QSize, window);
+        m_nav->resize(window);
+        m_nav->show();
+        NewHome *home = pushHome();
+        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+        for (auto *tile : home->findChildren<HomeTile *>()) {
+            const QStringList lines = tile->text().split('\n');
+            QVERIFY2(lines.size() <= 2, qPrintable(tile->caption()));
+            QCOMPARE(lines.join(' '), tile->caption());
+            if (lines.size() == 2)
+                for (const QString &line : lines)
+                    QVERIFY2(tile->fontMetrics().horizontalAdvance(line) <= tile->captionWidth(),
+                             qPrintable(line));
+        }
+        // The longest caption, on a narrow tile.
+        const QFontMetrics metrics(QFont(QString(), 17));
+        const QString caption = QStringLiteral("إرسال التقرير اليومي");
+        const int narrow = metrics.horizontalAdvance(caption) * 2 / 3;
+        QCOMPARE(HomeTile::wrapped(caption, metrics, narrow), QStringLiteral("إرسال التقرير\nاليومي"));
+        QCOMPARE(HomeTile::wrapped(caption, metrics, narrow * 2), caption);
+        QCOMPARE(HomeTile::wrapped(QStringLiteral("الكتالوج"), metrics, 1), QStringLiteral("الكتالوج"));
     }
 };
 

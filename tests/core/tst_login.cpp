@@ -130,9 +130,9 @@ private slots:
                                         << Rule::NoMatch << Outcome::Refused << false;
         QTest::newRow("case and spaces count") << QStringList{stored} << true << "12 " << "pw 1"
                                                << Rule::NoMatch << Outcome::Refused << false;
-        QTest::newRow("stored clear text is no hash")
-            << QStringList{clearStored} << true << "12" << "pw 1" << Rule::NoMatch
-            << Outcome::Refused << false;
+        QTest::newRow("stored clear text of an older installation")
+            << QStringList{clearStored} << true << "12" << "pw 1" << Rule::StoredPair
+            << Outcome::Success << false;
         QTest::newRow("empty stored password matches nothing")
             << QStringList{afterSettingsSave} << true << "x" << "" << Rule::NoMatch
             << Outcome::Refused << false;
@@ -188,6 +188,40 @@ private slots:
         QCOMPARE(result.outcome, outcome);
         QVERIFY(cleared ? balancesCleared() : balancesUntouched());
         QVERIFY(!Connection::StaticLoged);  // the screen sets it, not the check
+    }
+
+    // A password kept in the clear opens once and is then kept as its hash, in the same row;
+    // a wrong one changes nothing.
+    void clearTextPasswordBecomesItsHash_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right password") << "pw 1" << true;
+        QTest::newRow("wrong password") << "pw 2" << false;
+        QTest::newRow("a prefix of it") << "pw" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void clearTextPasswordBecomesItsHash() {
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        DbStorageFile file;
+        BuildDB::run();
+        QVERIFY(file.exec("INSERT INTO DeviceInfo (ID, USERNAME, Password, WSDl) VALUES (3, 'old', 'x', 'a')"));
+        QVERIFY(file.exec("INSERT INTO DeviceInfo (ID, USERNAME, Password, WSDl) VALUES (12, '12', 'pw 1', 'b')"));
+        const LoginCheck check(settings());
+        QCOMPARE(check.press("12", typed).outcome, opens ? Outcome::Success : Outcome::Refused);
+        const QString stored = value("SELECT Password FROM DeviceInfo WHERE ID = 12").toString();
+        QCOMPARE(value("SELECT Password FROM DeviceInfo WHERE ID = 3").toString(), QString("x"));
+        QCOMPARE(value("SELECT count(*) FROM DeviceInfo").toInt(), 2);
+        QCOMPARE(value("SELECT WSDl FROM DeviceInfo WHERE ID = 12").toString(), QString("b"));
+        if (!opens) {
+            QCOMPARE(stored, QString("pw 1"));
+            return;
+        }
+        QVERIFY(PasswordHash::isHashText(stored));
+        QVERIFY(PasswordHash::verify("pw 1", stored));
+        // The next login goes by the hash; the clear text opens nothing any more.
+        QCOMPARE(check.press("12", "pw 1").rule, Rule::StoredPair);
+        QCOMPARE(check.press("12", stored).rule, Rule::NoMatch);
     }
 
     // OpenLogin is tried before MaintenanceLogin: the same pair in both clears nothing.

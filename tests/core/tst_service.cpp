@@ -195,6 +195,32 @@ private slots:
         }
     }
 
+    // Reals go out in plain notation: a server that declares the parameter decimal or text
+    // refuses an exponent.
+    void envelopeNumbers_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("100000") << 100000.0 << "100000";
+        QTest::newRow("1003.5") << 1003.5 << "1003.5";
+        QTest::newRow("1e-7") << 1e-7 << "0.0000001";
+        QTest::newRow("1e21") << 1e21 << "1000000000000000000000";
+        QTest::newRow("-2.5e-3") << -2.5e-3 << "-0.0025";
+        QTest::newRow("NaN") << qQNaN() << "NaN";
+    }
+    void envelopeNumbers() {
+        QFETCH(double, value);
+        QFETCH(QString, sent);
+        FakeCompanyServer server(plainShape());
+        server.setReply("GetItemQTY", Reply::result("0"));
+        Device device(server.wsdlUrl().toString());
+        Service service;
+        Outcome o;
+        service.GetItemQTY(value, o.onText(), o.onFault());
+        QTRY_VERIFY(o.done());
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(server.requests().first().values(), QStringList{sent});
+    }
+
     void faults_data() {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<ServiceFault::Kind>("kind");

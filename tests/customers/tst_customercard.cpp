@@ -1,4 +1,5 @@
 #include "CustomerListFixture.h"
+#include "DashboardHostStandIn.h"
 #include "core/Globals.h"
 #include "core/Text.h"
 #include "customers/CustomerCard.h"
@@ -16,17 +17,9 @@
 namespace {
 struct Blank : View {};
 
-// The two controls the card reads of its dashboard, and the dashboard's tab layout.
-struct DashStandIn : View {
-    QLabel *code = new QLabel(content());
-    TabbedNavigator *tabs = new TabbedNavigator(this, content());
+// The dashboard as the card sees it, with the dashboard's tab layout.
+struct DashStandIn : DashboardHostStandIn {
     DashStandIn() {
-        code->setObjectName("LblCustomerCode");
-        code->setText(data().value("Cod").toString());
-        tabs->setObjectName("TbDash");
-        auto *l = new QVBoxLayout(content());
-        l->addWidget(code);
-        l->addWidget(tabs);
         tabs->addTab("CustomerCardView", "card");
         for (int i = 1; i <= 12; ++i) tabs->addTab(i == 7 ? "EditStandIn" : "Blank", QString::number(i));
     }

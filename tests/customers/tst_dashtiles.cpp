@@ -471,22 +471,65 @@ private slots:
         QCOMPARE(Sql::scalar(h.db.db(), "SELECT Name FROM Customers WHERE Code = 12").toString(), Name);
     }
 
-    // The tabs know their host only as a view: they call CallMain and Fire by name.
-    void callMainAndFireByName() {
+    // A tab reaches CallMain and Fire through the host it finds from itself.
+    void tabsReachCallMainAndFire() {
         DashboardHarness h;
         h.open(Code, Name);
-        View *host = h.dash;
+        View *card = h.dash->TbDash->navigatorAt(CustomerDashBoardView::CardTab)->activeView();
+        QVERIFY(card);
+        DashboardHost *host = DashboardHost::of(card);
+        QCOMPARE(host, static_cast<DashboardHost *>(h.dash));
+        QCOMPARE(host->customerCodeText(), QString("12"));
+        QCOMPARE(host->tabHost(), h.dash->TbDash);
         const QVariantMap data{{"Nam", Name}, {"Cod", Code}, {"ShowMainTab", 0}};
-        QVERIFY(QMetaObject::invokeMethod(host, "CallMain", Q_ARG(QVariantMap, data)));
+        host->CallMain(data);
         QCOMPARE(h.top(), QString("ListViewTab"));
         QCOMPARE(h.topData(), data);
         h.nav.popView();
-        QVERIFY(QMetaObject::invokeMethod(host, "CallMain", Q_ARG(QString, QString("edit"))));
+        host->CallMain(QString("edit"));
         QCOMPARE(h.top(), QString("ListViewTab"));
         QCOMPARE(h.topData().value("Text"), QVariant(QString("edit")));
-        QVERIFY(QMetaObject::invokeMethod(host, "Fire"));
+        host->Fire();
         QCOMPARE(h.nav.length(), 1);
         QCOMPARE(h.top(), QString("Home"));
+        // The dashboard itself and the screens pushed over it have no host.
+        QCOMPARE(DashboardHost::of(h.dash), nullptr);
+    }
+
+    // Start-up goes on without the mobile-services handle; the dashboard's messages still
+    // reach a dialog.
+    void messagesWithoutStartupHandle_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("visit close") << "close" << QString("تعذر إغلاق الزيارة");
+        QTest::newRow("families count refused") << "counted" << QString("تنبيه");
+        QTest::newRow("rename not stored") << "rename" << QString("خطأ");
+    }
+    void messagesWithoutStartupHandle() {
+        QFETCH(QString, failure);
+        QFETCH(QString, title);
+        DashboardHarness h;
+        QVERIFY(h.db.addCustomer(Code, Name));
+        h.open(Code, Name);
+        Globals::mobileServices = nullptr;
+        if (failure == "close") {
+            QVERIFY(h.db.run("DROP TABLE Header"));
+            QVERIFY(!h.dash->CloseVisit("سبب"));
+        } else if (failure == "counted") {
+            QVERIFY(h.db.run("INSERT INTO Header (Code, Type, Customer, Status) VALUES (1, 'A', '12', 1)"));
+            h.dash->Execute(DashAction::FamiliesCount);
+        } else {
+            QVERIFY(h.db.run("CREATE TRIGGER NoRename BEFORE UPDATE ON Customers "
+                             "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+            h.dash->openRename();
+            Callout::openCallouts().last()->findChild<QLineEdit *>("TxtChangeName")->setText("جديد");
+            Callout::openCallouts().last()->findChild<QCheckBox *>("ck")->setChecked(true);
+            QVERIFY(h.clickInCallout("CmdOkName"));
+        }
+        const QList<MobileServices::Dialog> shown = MobileServices::shownDialogs();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().title, title);
+        QCOMPARE(h.top(), QString("CustomerDashBoardView"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "DashboardHostStandIn.h"
 #include "NewCustomerFixture.h"
 #include "customers/CustomerCodeChange.h"
 #include "customers/EditCustomersView.h"
@@ -18,24 +19,12 @@ class Card : public View {};
 
 // A stand-in dashboard: the code label, the tabs with the card first and the edit page
 // second, and Fire.
-class Host : public View {
-    Q_OBJECT
+class Host : public DashboardHostStandIn {
 public:
-    QLabel *code;
-    TabbedNavigator *tabs;
-    int fired = 0;
-    explicit Host(const QString &customer) {
-        auto *layout = new QVBoxLayout(content());
-        code = new QLabel(customer, content());
-        code->setObjectName(QStringLiteral("LblCustomerCode"));
-        tabs = new TabbedNavigator(this, content());
-        tabs->setObjectName(QStringLiteral("TbDash"));
+    explicit Host(const QString &customer) : DashboardHostStandIn(customer) {
         tabs->addTab(QStringLiteral("TestCard"), QStringLiteral("card"));
         tabs->addTab(QStringLiteral("EditCustomersView"), QStringLiteral("edit"));
-        layout->addWidget(code);
-        layout->addWidget(tabs);
     }
-    Q_INVOKABLE void Fire() { ++fired; }
     EditCustomersView *page() {
         tabs->setSelectedIndex(1);
         return qobject_cast<EditCustomersView *>(tabs->navigatorAt(1)->activeView());
@@ -240,6 +229,39 @@ private slots:
         QCOMPARE(dash->findChild<QLabel *>(QStringLiteral("LblCustomerCode"))->text(), QStringLiteral("21"));
         QCOMPARE(f.scalar("SELECT Name FROM Customers WHERE Code = 21").toString(), QStringLiteral("Salem"));
         Navigator::setMain(nullptr);
+    }
+
+    // A tab opened in a tab host of a view that is no dashboard finds no host: it reads no
+    // customer, hides no tab bar, and its keys change nothing.
+    void tabOutsideADashboard_data() {
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("card") << QStringLiteral("CustomerCardView");
+        QTest::newRow("edit page") << QStringLiteral("EditCustomersView");
+        QTest::newRow("location page") << QStringLiteral("LocationView");
+    }
+    void tabOutsideADashboard() {
+        QFETCH(QString, tab);
+        BuiltDb f;
+        seed(f);
+        const QString before = owners(f);
+        Navigator nav;
+        View *plain = nav.pushView(new View);
+        auto *tabs = new TabbedNavigator(plain, plain->content());
+        tabs->addTab(tab, QStringLiteral("tab"), {{QStringLiteral("Cod"), 7}});
+        tabs->setTabBarVisible(true);
+        tabs->setSelectedIndex(0);
+        View *view = tabs->navigatorAt(0)->activeView();
+        QVERIFY(view);
+        QCOMPARE(DashboardHost::of(view), nullptr);
+        QVERIFY(tabs->isTabBarVisible());
+        for (auto *label : view->findChildren<QLabel *>()) QCOMPARE(label->text().contains('7'), false);
+        if (auto *page = qobject_cast<EditCustomersView *>(view)) {
+            QVERIFY(page->TxtName->text().isEmpty());
+            page->TxtName->setText(QStringLiteral("Other name"));
+            page->save();
+            page->remove();
+        }
+        QCOMPARE(owners(f), before);
     }
 
     void deleteKeepsRouteAndDocuments() {

@@ -1,7 +1,11 @@
 #include "CustomerFixture.h"
 #include "core/Connection.h"
 #include "core/Order.h"
+#include "core/Text.h"
 #include "customers/DocumentStart.h"
+#include "core/HomeMenu.h"
+#include "customers/CustomerNumbering.h"
+#include "customers/NewCustomerStore.h"
 #include "customers/Numbering.h"
 
 #include <QtTest>
@@ -163,6 +167,93 @@ private slots:
         QVERIFY(db.run("INSERT INTO OrderSerial (Code) VALUES (NULL)"));
         QVERIFY(db.addHeader(41, "O"));
         QCOMPARE(OrderNumbering::next(db.db()).value_or(0), qint64(42));
+    }
+
+    // Codes past 64 bits are refused with a message and nothing is stored; the order base
+    // is made and filled together or not at all.
+    void codesThatDoNotFit_data() {
+        QTest::addColumn<QString>("code");       // customer, order, invoice, base
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QString>("expected");   // the code, "refused", or the base table's rows
+        const QString device = "INSERT INTO DeviceInfo (ID) VALUES (%1)";
+        QTest::newRow("customer: device 7") << "customer" << QStringList{device.arg(7)} << "700000";
+        QTest::newRow("customer: device 10^14")
+            << "customer" << QStringList{device.arg(qint64(1e14))} << "refused";
+        QTest::newRow("customer: greatest code 1e19")
+            << "customer" << QStringList{device.arg(7), "INSERT INTO Customers (Code) VALUES (1e19)"}
+            << "refused";
+        QTest::newRow("customer: greatest code the largest integer")
+            << "customer"
+            << QStringList{device.arg(7), "INSERT INTO Customers (Code) VALUES (9223372036854775807)"}
+            << "refused";
+        QTest::newRow("customer: just below the largest integer")
+            << "customer"
+            << QStringList{device.arg(7), "INSERT INTO Customers (Code) VALUES (9223372036854775806)"}
+            << "9223372036854775807";
+        QTest::newRow("order: greatest code 1e19")
+            << "order" << QStringList{"INSERT INTO Header (Code, Type) VALUES (1e19, 'O')"} << "refused";
+        QTest::newRow("invoice: greatest code 1e19")
+            << "invoice" << QStringList{"INSERT INTO Header (Code, Type) VALUES (1e19, 'S')"} << "refused";
+        QTest::newRow("invoice: greatest code 41.5") << "invoice"
+            << QStringList{"INSERT INTO Header (Code, Type) VALUES (41.5, 'S')"} << "42";
+        QTest::newRow("base: device 12") << "base" << QStringList{device.arg(12)} << "1200000";
+        QTest::newRow("base: device 10^14 makes no table")
+            << "base" << QStringList{device.arg(qint64(1e14))} << "";
+        // The insert lands in a temporary table of that name, whose trigger refuses it.
+        QTest::newRow("base: failed insert leaves no table")
+            << "base"
+            << QStringList{device.arg(12), "CREATE TEMP TABLE OrderSerial (Code INTEGER)",
+                           "CREATE TEMP TRIGGER NoSeed BEFORE INSERT ON OrderSerial "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END"}
+            << "";
+    }
+    void codesThatDoNotFit() {
+        QFETCH(QString, code);
+        QFETCH(QStringList, setup);
+        QFETCH(QString, expected);
+        CustomerFixture db;
+        if (code != "base") QVERIFY(db.setOrderBase(0));
+        for (const QString &sql : setup) QVERIFY(db.run(sql));
+        const int customers = db.count("SELECT count(*) FROM Customers");
+
+        if (code == "base") {
+            HomeMenu home;
+            home.readDevice(db.db());
+            QCOMPARE(home.ensureOrderSerial(db.db()), !expected.isEmpty());
+            QStringList rows;
+            for (const QSqlRecord &r : Sql::select(db.db(), "SELECT Code FROM main.OrderSerial"))
+                rows << r.value(0).toString();
+            QCOMPARE(rows.join(' '), expected);
+            QCOMPARE(Sql::tableExists(db.db(), "OrderSerial"), !expected.isEmpty());
+        } else if (code == "customer") {
+            QString refusal;
+            const std::optional<qint64> next = CustomerNumbering::next(db.db(), &refusal);
+            const NewCustomerResult saved = NewCustomerStore::saveCompany(db.db(), CompanyCustomer{});
+            if (expected == "refused") {
+                QVERIFY(!next);
+                QCOMPARE(refusal, Numbering::TooLargeMessage);
+                QVERIFY(!saved.ok);
+                QCOMPARE(saved.error, Numbering::TooLargeMessage);
+                QCOMPARE(db.count("SELECT count(*) FROM Customers"), customers);
+                QCOMPARE(db.count("SELECT count(*) FROM SalesManCustomers"), 0);
+            } else {
+                QCOMPARE(QString::number(next.value_or(-1)), expected);
+                QVERIFY(saved.ok);
+                QCOMPARE(QString::number(saved.code), expected);
+            }
+        } else {
+            QVERIFY(db.addCustomer(12, "x"));
+            Order::Ord = OrderClass();
+            const StartOutcome outcome = DocumentStart::InitOrder(
+                db.db(), DocumentStartContext{12, "x", "", 1, 0}, code == "order" ? "O" : "S");
+            if (expected == "refused") {
+                QCOMPARE(int(outcome), int(StartOutcome::NumberTooLarge));
+                QVERIFY(Order::Ord.Hdr.Type.isNull());
+            } else {
+                QCOMPARE(int(outcome), int(StartOutcome::Started));
+                QCOMPARE(NumberText(Order::Ord.Hdr.Code), expected);
+            }
+        }
     }
 };
 

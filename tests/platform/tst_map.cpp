@@ -1,5 +1,6 @@
 #include "PhotoFixture.h"
 #include "TestDb.h"
+#include "DashboardHostStandIn.h"
 
 #include "customers/LocationPage.h"
 #include "platform/Geocoder.h"
@@ -48,18 +49,9 @@ void writeMapSettings(const QString &tileUrl, const QString &geocodeUrl, const Q
 
 // The dashboard as far as the page sees it: TxtX, TxtY, LblCustomerCode and a tab navigator
 // whose third page is the location page.
-class DashboardStandIn : public View {
+class DashboardStandIn : public DashboardHostStandIn {
 public:
-    QLabel *x = new QLabel("0", content());
-    QLabel *y = new QLabel("0", content());
-    QLabel *code = new QLabel("0", content());
-    TabbedNavigator *tabs = new TabbedNavigator(this, content());
     DashboardStandIn() {
-        x->setObjectName("TxtX");
-        y->setObjectName("TxtY");
-        code->setObjectName("LblCustomerCode");
-        auto *layout = new QVBoxLayout(content());
-        layout->addWidget(tabs);
         tabs->addTab("PlainPage", "0");
         tabs->addTab("PlainPage", "1");
         tabs->addTab("LocationView", "2");

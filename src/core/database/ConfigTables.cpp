@@ -6,6 +6,7 @@
 #include <QMetaType>
 #include <QSqlField>
 #include <cmath>
+#include <limits>
 
 namespace ConfigTables {
 
@@ -173,6 +174,14 @@ PrinterSetup readPrinterSetup(const QSqlDatabase &db) {
         o.PaymentFooterText = textField(r, "PaymentFooterText");
         o.PaymenTotalFooter = textField(r, "PaymenTotalFooter");
     });
+}
+
+Int deviceBase(qint64 deviceNumber) {
+    constexpr qint64 factor = 100000;
+    if (deviceNumber > std::numeric_limits<qint64>::max() / factor ||
+        deviceNumber < std::numeric_limits<qint64>::min() / factor)
+        return std::nullopt;
+    return deviceNumber * factor;
 }
 
 DeviceInfo readDeviceInfo() { return readDeviceInfo(Connection::sqlConnection); }

@@ -36,6 +36,8 @@ struct DeviceInfo : Common {
 
     int dpi() const { return int(DPI.value_or(0)); }                // 0 = automatic
     int opCounting() const { return int(OPCounting.value_or(0)); }  // 0 = first counting screen
+    // The device number: ID of the last row, an empty ID counting as 0; no value without a row.
+    Int deviceNumber() const { return hasRow() ? Int(ID.value_or(0)) : std::nullopt; }
 };
 
 struct Settings : Common {
@@ -87,6 +89,10 @@ struct PrinterSetup : Common {
 
 // Each reader reads on `db`; without it, on the shared connection.
 DeviceInfo readDeviceInfo(const QSqlDatabase &db);
+
+// The base of the codes a device hands out (orders, new customers): the device number followed
+// by five zeros. No value when that does not fit in 64 bits.
+Int deviceBase(qint64 deviceNumber);
 DeviceInfo readDeviceInfo();
 Settings readSettings(const QSqlDatabase &db);
 Settings readSettings();

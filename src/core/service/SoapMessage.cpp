@@ -1,6 +1,7 @@
 #include "core/service/SoapMessage.h"
 
-#include <QLocale>
+#include "core/Text.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cmath>
@@ -58,7 +59,8 @@ QString SoapMessage::valueText(const QVariant &value) {
         const double v = value.toDouble();
         if (std::isnan(v)) return QStringLiteral("NaN");
         if (std::isinf(v)) return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-        return QString::number(v, 'g', QLocale::FloatingPointShortest);
+        // Plain notation: a server that declares the parameter decimal or text refuses "1e+05".
+        return PlainNumberText(v);
     }
     default:
         return value.toString();

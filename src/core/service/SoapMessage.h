@@ -14,8 +14,8 @@ namespace SoapMessage {
 inline const QString EnvelopeNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 
 // Text of one argument as the XML Schema types write it: text as it is, integers in
-// decimal, reals in the shortest form that reads back the same ("NaN", "INF", "-INF"),
-// booleans "true" or "false".
+// decimal, reals in the shortest digits that read back the same, in plain notation without
+// exponent (whole values as plain integers; "NaN", "INF", "-INF"), booleans "true" or "false".
 QString valueText(const QVariant &value);
 
 // The request envelope: the operation's wrapper with one parameter element per argument,
