@@ -2,7 +2,9 @@
 // display order, 10k customers with balances, 500k price rows) against the sqlite3 shell
 // running the same Insert texts in one BEGIN/COMMIT on an identically built file, and
 // measures the refill's peak resident growth against the dataset's size. Run by hand:
-//   build/bench/bench_refill [items customers priceRows]
+//   build/bench/bench_refill [items customers priceRows [rounds]]
+// Each round refills freshly built files; the best time of each side counts (the machine
+// may be busy with other work), the largest memory growth counts.
 
 #include "SampleMasterData.h"
 #include "core/Connection.h"
@@ -72,6 +74,7 @@ int main(int argc, char **argv) {
     sizes.items = argc > 1 ? QByteArray(argv[1]).toInt() : 50000;
     sizes.customers = argc > 2 ? QByteArray(argv[2]).toInt() : 10000;
     sizes.priceRows = argc > 3 ? QByteArray(argv[3]).toInt() : 500000;
+    const int rounds = argc > 4 ? qMax(1, QByteArray(argv[4]).toInt()) : 3;
     sizes.categories = 40;
     sizes.pictures = false;
     // The login pair's hash takes a fixed 64 MiB for a moment (Argon2id), whatever the size:
@@ -86,12 +89,6 @@ int main(int argc, char **argv) {
         SampleMasterData::write(&out, sizes, QStringLiteral("bench-pass"));
     }
     const qint64 datasetBytes = QFileInfo(dataset).size();
-    const QString ours = dir.filePath(QStringLiteral("ours.db"));
-    const QString shells = dir.filePath(QStringLiteral("shell.db"));
-    if (!buildFile(ours) || !buildFile(shells)) {
-        std::fprintf(stderr, "bench_refill: the database could not be built\n");
-        return 1;
-    }
 
     // The same Insert texts for the shell, in the refill's order, in one transaction.
     const QString script = dir.filePath(QStringLiteral("inserts.sql"));
@@ -103,7 +100,7 @@ int main(int argc, char **argv) {
         out.write("BEGIN;\n");
         for (const auto &[section, child] : StatementSections)
             data->forEachRow(QString::fromLatin1(section), [&](const MasterDataXml::Row &r) {
-                out.write(r.value(QString::fromLatin1(child)).toUtf8());
+                out.write(r.utf8(QString::fromLatin1(child)));
                 out.write(";\n");
                 ++statements;
                 return true;
@@ -115,42 +112,60 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "bench_refill: the sqlite3 shell is missing (scripts/install-deps)\n");
         return 1;
     }
-    QProcess process;
-    process.setStandardInputFile(script);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(shell, {shells});
-    process.waitForFinished(-1);
-    const double shellSeconds = double(timer.nsecsElapsed()) / 1e9;
-    if (process.exitCode() != 0) std::fprintf(stderr, "bench_refill: the shell failed: %s\n", process.readAllStandardError().constData());
-
-    // The refill: the dataset's check, then the five stages without their pauses.
-    Connection::Connection = ours;
-    const qint64 rssBefore = statusKb("VmRSS:");
-    resetPeak();
-    timer.restart();
+    double shellSeconds = 1e99, refillSeconds = 1e99, checkSeconds = 0;
+    qint64 growthKbMax = 0;
+    bool completed = true;
     QString log;
-    bool completed = false;
-    double checkSeconds = 0;
-    {
-        auto data = MasterDataXml::read(dataset);
-        checkSeconds = double(timer.nsecsElapsed()) / 1e9;
-        MasterDataRefill r(*data, 12, [&log](const QString &t) { log += t; });
-        completed = r.LoadFile() == MasterDataRefill::End::Completed &&
-                    r.SaveCustomer() == MasterDataRefill::End::Completed &&
-                    r.SaveSerialsAndPriceList() == MasterDataRefill::End::Completed &&
-                    r.SaveAginingAndStatemnt() == MasterDataRefill::End::Completed &&
-                    r.SaveElse() == MasterDataRefill::End::Completed && r.failedSteps().isEmpty();
+    for (int round = 0; round < rounds; ++round) {
+        const QString ours = dir.filePath(QStringLiteral("ours%1.db").arg(round));
+        const QString shells = dir.filePath(QStringLiteral("shell%1.db").arg(round));
+        if (!buildFile(ours) || !buildFile(shells)) {
+            std::fprintf(stderr, "bench_refill: the database could not be built\n");
+            return 1;
+        }
+        QProcess process;
+        process.setStandardInputFile(script);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer timer;
+        timer.start();
+        process.start(shell, {shells});
+        process.waitForFinished(-1);
+        shellSeconds = qMin(shellSeconds, double(timer.nsecsElapsed()) / 1e9);
+        if (process.exitCode() != 0)
+            std::fprintf(stderr, "bench_refill: the shell failed: %s\n", process.readAllStandardError().constData());
+
+        // The refill: the dataset's check, then the five stages without their pauses.
+        Connection::Connection = ours;
+        const qint64 rssBefore = statusKb("VmRSS:");
+        resetPeak();
+        timer.restart();
+        double check = 0;
+        {
+            auto data = MasterDataXml::read(dataset);
+            check = double(timer.nsecsElapsed()) / 1e9;
+            MasterDataRefill r(*data, 12, [&log](const QString &t) { log += t; });
+            completed = completed && r.LoadFile() == MasterDataRefill::End::Completed &&
+                        r.SaveCustomer() == MasterDataRefill::End::Completed &&
+                        r.SaveSerialsAndPriceList() == MasterDataRefill::End::Completed &&
+                        r.SaveAginingAndStatemnt() == MasterDataRefill::End::Completed &&
+                        r.SaveElse() == MasterDataRefill::End::Completed && r.failedSteps().isEmpty();
+        }
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        if (seconds < refillSeconds) {
+            refillSeconds = seconds;
+            checkSeconds = check;
+        }
+        growthKbMax = qMax(growthKbMax, statusKb("VmHWM:") - rssBefore);
+        QFile::remove(ours);
+        QFile::remove(shells);
     }
-    const double refillSeconds = double(timer.nsecsElapsed()) / 1e9;
-    const qint64 peak = statusKb("VmHWM:");
     if (!completed) std::fprintf(stderr, "bench_refill: the refill did not complete:%s\n", qPrintable(log));
 
-    const double growthKb = double(qMax<qint64>(0, peak - rssBefore));
+    const double growthKb = double(qMax<qint64>(0, growthKbMax));
     std::printf("bench_refill: %d items, %d customers, %d price rows; dataset %.1f MB, %lld statements\n", sizes.items,
                 sizes.customers, sizes.priceRows, double(datasetBytes) / 1e6, statements);
     std::printf("bench_refill: without the login pair (its hash costs a fixed 64 MiB and ~0.1 s)\n");
+    std::printf("bench_refill: best of %d rounds\n", rounds);
     std::printf("bench_refill/shell: %.2f s\n", shellSeconds);
     std::printf("bench_refill/refill: %.2f s (of it the dataset's check %.2f s)\n", refillSeconds, checkSeconds);
     std::printf("bench_refill/peak growth: %.1f MB\n", growthKb / 1024);

@@ -128,7 +128,7 @@ bool MasterDataRefill::runStatements(const QString &section, QString *error, con
                 *error = QStringLiteral("A %1 row has no %2.").arg(section, child);
                 return ok = false;
             }
-            return ok = m_authorizer->run(policy, row.value(child), error);
+            return ok = m_authorizer->run(policy, row.utf8(child), error);
         },
         &readError);
     if (ok && !read) *error = readError;
@@ -219,7 +219,7 @@ MasterDataRefill::End MasterDataRefill::LoadFile() {
                     error = QStringLiteral("A DTItems row has no Insert.");
                     return ok = false;
                 }
-                return ok = m_authorizer->run(policy, row.value(QStringLiteral("Insert")), &error);
+                return ok = m_authorizer->run(policy, row.utf8(QStringLiteral("Insert")), &error);
             },
             &readError);
         if (ok && !read) error = readError;

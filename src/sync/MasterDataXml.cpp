@@ -20,20 +20,29 @@ const QSet<QString> &known() {
     return set;
 }
 
-void writeRow(QDataStream &out, const MasterDataXml::Row &row) {
+// Column names repeat on every row: the spool holds each one's number in `names`.
+void writeRow(QDataStream &out, const MasterDataXml::Row &row, QHash<QString, quint16> &numbers, QStringList &names) {
     out << quint32(row.columns.size());
-    for (const auto &[name, text] : row.columns) out << name << text;
+    for (const auto &[name, text] : row.columns) {
+        auto it = numbers.constFind(name);
+        if (it == numbers.cend()) {
+            it = numbers.insert(name, quint16(names.size()));
+            names.append(name);
+        }
+        out << *it << text;
+    }
 }
 
-bool readRow(QDataStream &in, MasterDataXml::Row &row) {
+bool readRow(QDataStream &in, MasterDataXml::Row &row, const QStringList &names) {
     quint32 n = 0;
     in >> n;
     row.columns.clear();
     row.columns.reserve(qsizetype(n));
     for (quint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
-        QString name, text;
-        in >> name >> text;
-        row.columns.append({name, text});
+        quint16 number = 0;
+        QByteArray text;
+        in >> number >> text;
+        row.columns.append({names.value(number), std::move(text)});
     }
     return in.status() == QDataStream::Ok;
 }
@@ -45,11 +54,13 @@ bool MasterDataXml::Row::has(const QString &name) const {
     return false;
 }
 
-QString MasterDataXml::Row::value(const QString &name) const {
+QByteArray MasterDataXml::Row::utf8(const QString &name) const {
     for (const auto &c : columns)
         if (c.first == name) return c.second;
     return {};
 }
+
+QString MasterDataXml::Row::value(const QString &name) const { return QString::fromUtf8(utf8(name)); }
 
 const QStringList &MasterDataXml::sections() {
     static const QStringList all = {
@@ -82,6 +93,8 @@ std::unique_ptr<MasterDataXml> MasterDataXml::read(const QString &path, QString 
         QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral("dataset-XXXXXX.spool")));
     if (!data->m_spool->open()) return fail(QStringLiteral("No room for the dataset's rows: %1").arg(data->m_spool->errorString()));
     QDataStream out(data->m_spool.get());
+    out.setByteOrder(QDataStream::LittleEndian);  // no swapping on the devices we run on
+    QHash<QString, quint16> numbers;
 
     QXmlStreamReader xml(&file);
     bool sawRoot = false;
@@ -101,7 +114,7 @@ std::unique_ptr<MasterDataXml> MasterDataXml::read(const QString &path, QString 
             Row row;
             while (xml.readNextStartElement()) {
                 QString name = xml.name().toString();
-                row.columns.append({std::move(name), xml.readElementText(QXmlStreamReader::IncludeChildElements)});
+                row.columns.append({std::move(name), xml.readElementText(QXmlStreamReader::IncludeChildElements).toUtf8()});
             }
             if (xml.hasError()) break;
             ++data->m_counts[section];
@@ -111,7 +124,8 @@ std::unique_ptr<MasterDataXml> MasterDataXml::read(const QString &path, QString 
             }
             QList<Run> &runs = data->m_runs[section];
             if (section != lastSection || runs.isEmpty()) runs.append({data->m_spool->pos(), 0});
-            writeRow(out, row);
+            if (data->m_names.size() >= 0xFFFF) return fail(QStringLiteral("The dataset has too many column names."));
+            writeRow(out, row, numbers, data->m_names);
             ++runs.last().count;
             lastSection = section;
         }
@@ -141,6 +155,7 @@ bool MasterDataXml::forEachRow(const QString &section, const std::function<bool(
     // unnamed) spool a name in the directory.
     QTemporaryFile &spool = *m_spool;
     QDataStream in(&spool);
+    in.setByteOrder(QDataStream::LittleEndian);
     Row r;
     for (const Run &run : runs) {
         if (!spool.seek(run.offset)) {
@@ -149,7 +164,7 @@ bool MasterDataXml::forEachRow(const QString &section, const std::function<bool(
         }
         in.resetStatus();
         for (qint64 i = 0; i < run.count; ++i) {
-            if (!readRow(in, r)) {
+            if (!readRow(in, r, m_names)) {
                 if (error) *error = QStringLiteral("The dataset's rows could not be read back.");
                 return false;
             }

@@ -6,6 +6,7 @@
 // whatever the file's order, with no DOM and never the whole text in memory. The spool is
 // removed with this object; the login section never reaches it and stays in memory.
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -18,10 +19,11 @@
 class MasterDataXml {
 public:
     struct Row {
-        QList<QPair<QString, QString>> columns;  // in document order
+        QList<QPair<QString, QByteArray>> columns;  // in document order, texts in UTF-8
         bool has(const QString &name) const;
         // The first column of that name (exact case); an empty text when there is none.
         QString value(const QString &name) const;
+        QByteArray utf8(const QString &name) const;  // the same, as UTF-8 bytes
     };
 
     // Section names that the refill reads; others are passed over.
@@ -52,4 +54,5 @@ private:
     QHash<QString, QList<Run>> m_runs;
     QHash<QString, qint64> m_counts;
     QHash<QString, QList<Row>> m_held;
+    QStringList m_names;  // column names by their number in the spool
 };

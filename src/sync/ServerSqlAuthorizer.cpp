@@ -3,13 +3,9 @@
 #include <QSqlDriver>
 #include <sqlite3.h>
 
-namespace {
-QString lower(const char *name) { return name ? QString::fromUtf8(name).toLower() : QString(); }
-}  // namespace
-
 ServerSqlAuthorizer::Policy ServerSqlAuthorizer::only(const QStringList &tables) {
     Policy p;
-    for (const QString &t : tables) p.insertTables.insert(t.toLower());
+    for (const QString &t : tables) p.insertTables.append(t.toUtf8());
     return p;
 }
 
@@ -28,10 +24,13 @@ bool ServerSqlAuthorizer::allows(const Policy &policy, int action, const char *t
         return true;
     case SQLITE_INSERT:
     case SQLITE_UPDATE: {
-        const QString name = lower(table);
-        if (name.startsWith(QLatin1String("sqlite_"))) return false;
-        if (policy.anyTable) return name != QLatin1String("deviceinfo");
-        return action == SQLITE_INSERT && policy.insertTables.contains(name);
+        // Called for every statement: compared in place, without allocating.
+        if (!table || qstrnicmp(table, "sqlite_", 7) == 0) return false;
+        if (policy.anyTable) return qstricmp(table, "DeviceInfo") != 0;
+        if (action != SQLITE_INSERT) return false;
+        for (const QByteArray &allowed : policy.insertTables)
+            if (qstricmp(table, allowed.constData()) == 0) return true;
+        return false;
     }
     default:
         return false;
@@ -54,13 +53,12 @@ ServerSqlAuthorizer::ServerSqlAuthorizer(const QSqlDatabase &db) {
         m_handle = handle;
 }
 
-bool ServerSqlAuthorizer::run(const Policy &policy, const QString &sql, QString *error) {
+bool ServerSqlAuthorizer::run(const Policy &policy, const QByteArray &text, QString *error) {
     if (!m_handle) {
         *error = QStringLiteral("The statement cannot be checked on this connection.");
         return false;
     }
     auto *db = static_cast<sqlite3 *>(m_handle);
-    const QByteArray text = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
     const char *tail = nullptr;
     m_policy = policy;

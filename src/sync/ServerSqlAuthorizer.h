@@ -8,7 +8,8 @@
 // Between server statements the connection's own statements pass unchecked.
 // The statements run on the driver's handle directly, each prepared from its UTF-8 text.
 
-#include <QSet>
+#include <QByteArray>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -17,8 +18,8 @@
 class ServerSqlAuthorizer {
 public:
     struct Policy {
-        QSet<QString> insertTables;  // lower-case table names
-        bool anyTable = false;       // INSERT or UPDATE any table but DeviceInfo
+        QList<QByteArray> insertTables;  // table names as the database reports them (any case)
+        bool anyTable = false;           // INSERT or UPDATE any table but DeviceInfo
     };
     static Policy only(const QStringList &tables);
     static Policy serverDecides();
@@ -35,7 +36,7 @@ public:
     // Prepares and runs one server statement checked against `policy`. False, with the
     // database's text in *error, when it is refused, fails, or the text holds more than
     // one statement (nothing of it then runs).
-    bool run(const Policy &policy, const QString &sql, QString *error);
+    bool run(const Policy &policy, const QByteArray &utf8, QString *error);
 
     // Whether the policy lets an action through, in SQLite's authorizer terms.
     static bool allows(const Policy &policy, int action, const char *table);
