@@ -1,10 +1,13 @@
 // The first road a representative walks on a new installation: start-up, login, home menu,
-// the customer list, a customer's dashboard and his documents, then the upload hub, through
-// the real screens.
+// the customer list, a customer's dashboard and his documents, the upload hub and the
+// master-data download, through the real screens.
 #include "FakeCompanyServer.h"
+#include "MasterDataPackageBuilder.h"
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
+#include "core/PasswordHash.h"
+#include "core/database/BuildDB.h"
 #include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
@@ -309,6 +312,64 @@ private slots:
         QTest::mouseClick(plan->CmdHome, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         MobileServices::overrideNetworkType(std::nullopt);
+    }
+
+    // The day's master data from the home menu's download tile, then the route shows it.
+    void downloadFromTheHomeMenu() {
+        FakeCompanyServer server;
+        server.setReply("GetFileDowanlod4", FakeCompanyServer::Reply::result("1"));
+        server.setReply("UpdatePublish", FakeCompanyServer::Reply::result("1"));
+        MasterDataPackageBuilder data;
+        data.row("DtCustomer", {{"Insert", "INSERT INTO Customers (Code, Name, WareHouse, Active) VALUES (8, 'مخبز النور', 1, 1)"}});
+        data.insert("DtCustomer", "INSERT INTO SalesManCustomers (Customer) VALUES (8)");
+        data.row("DtPassword", {{"Name", "rep"}, {"Password", "day-pass"}});
+        server.putFile("12.zip", MasterDataPackageBuilder::package(12, data.xml()));
+        QFile f(LoginSettings::filePath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Download]\nPassString=agreed-with-the-server\n");
+        f.close();
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        MobileServices::clearShownDialogs();
+
+        // A device whose settings are stored: its number, the service address and a login pair.
+        {
+            Sql::OwnConnection db(Storage::databasePath());
+            BuildDB::runSteps(db);
+            QVERIFY(Sql::exec(db, "DELETE FROM DeviceInfo"));
+            QVERIFY(Sql::exec(db, "INSERT INTO DeviceInfo (ID, WSDl, USERNAME, Password) VALUES (12, :T1, '12', :T2)",
+                              {{":T1", server.wsdlUrl().toString()}, {":T2", PasswordHash::hash("yesterday")}}));
+        }
+        Connection::StaticLoged = false;  // a new run of the application
+        Timers::useManualClock(true);
+        Vendrolix app;
+        app.start();
+        Timers::advance(Vendrolix::SplashMinimumMs);
+        Navigator *nav = app.mainNavigator();
+        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn"}));
+        View *login = nav->activeView();
+        login->findChild<QLineEdit *>("TxtUserName")->setText("12");
+        login->findChild<QLineEdit *>("TxtPasword")->setText("yesterday");
+        QTest::mouseClick(login->findChild<QPushButton *>("CmdLog"), Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn", "NewHome"}));
+
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileDownload"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("SynViewDowanlodTab"));
+        auto *sync = nav->activeView()->findChild<QPushButton *>("CmdSync");
+        QVERIFY(sync);
+        QTest::mouseClick(sync, Qt::LeftButton);
+        for (int i = 0; i < 1000 && MobileServices::shownDialogs().isEmpty(); ++i) {
+            QTest::qWait(5);
+            Timers::advance(1000);
+        }
+        QCOMPARE(MobileServices::shownDialogs().value(0).message, QString("تمت العملية بنجاح"));
+        QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT Name FROM Customers WHERE Code = 8").toString(),
+                 QString("مخبز النور"));
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdHome"), Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        // The next login is the package's pair.
+        QVERIFY(PasswordHash::verify("day-pass",
+                                     Sql::scalar(Connection::sqlConnection, "SELECT Password FROM DeviceInfo").toString()));
+        Timers::useManualClock(false);
     }
 };
 
