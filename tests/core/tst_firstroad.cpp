@@ -75,6 +75,13 @@ private slots:
         QVERIFY(Sql::tableExists(Connection::sqlConnection, "Customers"));
         QVERIFY(Sql::tableExists(Connection::sqlConnection, "OrderSerial"));
 
+        // The company server every screen of the road reaches, at the address the device stores.
+        FakeCompanyServer server;
+        server.setReply("GetAllWarehouse", FakeCompanyServer::Reply::result(""));
+        server.setReply("SaveOrdersNew", FakeCompanyServer::Reply::result("1"));
+        QVERIFY(Sql::exec(Connection::sqlConnection, "INSERT INTO DeviceInfo (ID, WSDl) VALUES (3, :W)",
+                          {{":W", server.wsdlUrl().toString()}}));
+
         // What a download would have stored: a warehouse, a customer and his route row.
         for (const char *sql : {"INSERT INTO WareHouses (Code, Name) VALUES (1, 'الرئيسي')",
                                 "INSERT INTO Customers (Code, Name, WareHouse, Active) VALUES (7, 'بقالة الأمل', 1, 1)",
@@ -262,11 +269,6 @@ private slots:
         Timers::useManualClock(false);
 
         // The day's visit goes to the company from the upload tile, and back leads home.
-        FakeCompanyServer server;
-        server.setReply("GetAllWarehouse", FakeCompanyServer::Reply::result(""));
-        server.setReply("SaveOrdersNew", FakeCompanyServer::Reply::result("1"));
-        QVERIFY(Sql::exec(Connection::sqlConnection, "INSERT INTO DeviceInfo (ID, WSDl) VALUES (3, :W)",
-                          {{":W", server.wsdlUrl().toString()}}));
         QVERIFY(Sql::exec(Connection::sqlConnection,
                           "INSERT INTO Header (Code, Type, Customer, CustName, Dat, Status) "
                           "VALUES (1, 'V', '7', 'بقالة الأمل', '2026-12-26', 0)"));
