@@ -74,6 +74,10 @@ Query build(List list, const Filter &filter, const QString &priceList, const QVa
                              " OR Item.ExternalCode LIKE :T1) AND");
         q.params[QStringLiteral(":T1")] = QStringLiteral("%") + value.toString() + QStringLiteral("%");
         break;
+    case List::Rowids:
+        own = QStringLiteral(" Item.rowid IN (SELECT value FROM json_each(:T1)) AND");
+        q.params[QStringLiteral(":T1")] = value.toString();
+        break;
     case List::Manufacturer:
         own = QStringLiteral(" Item.Manifacturer = :T1 AND");
         q.params[QStringLiteral(":T1")] = codeValue(value);
