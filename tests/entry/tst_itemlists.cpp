@@ -211,6 +211,19 @@ private slots:
         QCOMPARE(b.Clicks, 0);
     }
 
+    void olderRowsReadOnlyTheOutOfStockSetting() {
+        EntryFixture db;
+        db.run("INSERT INTO Settings (CatalogLisyView, ListViewCount, HideOutOfStock, HidePrices) VALUES (3, 4, 1, 1)");
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        b.filter.olderRows = true;
+        b.activate(0, 0);
+        QCOMPARE(b.tileColumns, 1);
+        QVERIFY(b.filter.hideOutOfStock);
+        b.allItems();
+        QCOMPARE(codes(*b.items()), (QList<int>{102, 101, 201}));
+    }
+
     void manufacturerListAndPick() {
         EntryFixture db;
         db.run("INSERT INTO Manifacturer (Code, Name) VALUES (7, 'الشركة'), (8, 'أخرى')");
