@@ -5,7 +5,9 @@
 #include "entry/ItemRowModel.h"
 #include "platform/Storage.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,9 +25,18 @@ double sizeText(const QString &text, double fallback) {
 
 ItemRowDelegate::ItemRowDelegate(Kind kind, QObject *parent) : QStyledItemDelegate(parent), m_kind(kind) {}
 
+namespace {
+// The caches live as long as the application: pixmaps may not outlive it.
+struct Caches : QObject {
+    using QObject::QObject;
+    PictureCache tile, older;
+};
+QPointer<Caches> g_caches;
+}  // namespace
+
 PictureCache &ItemRowDelegate::pictures(Kind kind) {
-    static PictureCache tile, older;
-    return kind == Kind::Tile ? tile : older;
+    if (!g_caches) g_caches = new Caches(QCoreApplication::instance());
+    return kind == Kind::Tile ? g_caches->tile : g_caches->older;
 }
 
 bool ItemRowDelegate::showsPrice(const ItemRecord &record, Kind kind) {
