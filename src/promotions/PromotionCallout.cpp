@@ -10,12 +10,13 @@
 #include <QVBoxLayout>
 
 PromotionCallout::PromotionCallout(QWidget *anchor, bool contentBackground)
-    : Callout(anchor), m_close(new QPushButton(QStringLiteral("إغلاق"), this)) {
+    : Callout(anchor), m_close(new QPushButton(QStringLiteral("✕"), this)) {
     setLayoutDirection(Qt::RightToLeft);
     setSkin(std::make_shared<BoxyCalloutSkin>(contentBackground));
     setAlignToStartEdge(true);
     m_close->setObjectName(QStringLiteral("CmdCloseCallout"));
-    m_close->setMinimumSize(120, 52);
+    m_close->setMinimumSize(64, 52);
+    m_close->setToolTip(QStringLiteral("إغلاق"));
     auto *row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(m_close);
