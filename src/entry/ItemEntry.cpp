@@ -340,7 +340,7 @@ bool rightGiven(const ItemEntry &e, ItemEntry::Field f) {
 
 bool ItemEntry::keypadOpens(Field f) {
     if (!fieldEnabled(f)) return false;
-    if (Code == 0) {
+    if (Code == 0 && m_options.keypadNeedsSelection) {
         EmptySelection();
         return false;
     }

@@ -14,6 +14,7 @@
 #include <QMap>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -27,6 +28,11 @@ public:
     struct Design {
         bool olderRows = false;  // the older screen: one sideways line, stored pictures
         EntryOptions entry;      // decimals 4, second pass
+        // Where another screen on this one differs (the grid entry screen).
+        ItemListBrowser::Mode browse;
+        std::function<ItemRowDelegate *(QObject *)> rows;  // empty: tiles or older rows
+        bool upButton = true;        // CmdUp beside the top button
+        bool pictureLastPrice = true;  // the picture callout shows the last order price
     };
 
     explicit TestListView(QWidget *parent = nullptr);
@@ -47,6 +53,9 @@ public:
 
 protected:
     TestListView(Design design, QWidget *parent);
+    QHBoxLayout *panelKeys() const { return m_keys; }  // the remark and stock keys' row
+    QPushButton *stockButton() const { return m_stock; }  // CmdsORTm
+    QLineEdit *searchBox() const { return m_search; }
     void viewActivate() override;
     void viewDeactivate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,6 +79,7 @@ private:
     Service *m_service;
     StockCheck *m_stockCheck;
     bool m_updatePending = false;
+    QHBoxLayout *m_keys = nullptr;
 
     QListView *m_lst, *m_lstm, *m_lstMani, *m_lstCateg1;
     QWidget *m_main, *m_firstGroup;
