@@ -62,7 +62,7 @@ QString CustomerTargetData::customerName(const QSqlDatabase &db, double customer
         .toString();
 }
 
-CustomerTargetView::CustomerTargetView(QWidget *parent) : View(parent) {
+CustomerTarget::CustomerTarget(QWidget *parent) : View(parent) {
     setTitle(QStringLiteral("هدف الزبون"));
     setLayoutDirection(Qt::RightToLeft);
     auto *back = actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"));
@@ -121,20 +121,20 @@ CustomerTargetView::CustomerTargetView(QWidget *parent) : View(parent) {
     layout->addWidget(m_message);
 }
 
-CustomerTargetView::~CustomerTargetView() = default;
+CustomerTarget::~CustomerTarget() = default;
 
-void CustomerTargetView::setPeriod(CustomerTargetData::Period period) {
+void CustomerTarget::setPeriod(CustomerTargetData::Period period) {
     m_period = period;
     if (QAbstractButton *b = m_periods->button(int(period))) b->setChecked(true);
     refresh();
 }
 
-void CustomerTargetView::viewActivate() {
+void CustomerTarget::viewActivate() {
     m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
     refresh();
 }
 
-void CustomerTargetView::refresh() {
+void CustomerTarget::refresh() {
     if (!m_db) return;
     const double code = Globals::CustomerCode;
     const QString name = std::isnan(code) ? QString() : CustomerTargetData::customerName(*m_db, code);
@@ -160,4 +160,4 @@ void CustomerTargetView::refresh() {
         m_message->setText(m_rows.isEmpty() ? QStringLiteral("لا توجد أهداف لهذا الزبون") : QString());
 }
 
-VX_REGISTER_VIEW(CustomerTargetView, "CustomerTarget")
+VX_REGISTER_VIEW(CustomerTarget, "CustomerTarget")

@@ -37,11 +37,11 @@ public:
     static QString customerName(const QSqlDatabase &db, double customerCode);
 };
 
-class CustomerTargetView : public View {
+class CustomerTarget : public View {
     Q_OBJECT
 public:
-    explicit CustomerTargetView(QWidget *parent = nullptr);
-    ~CustomerTargetView() override;
+    explicit CustomerTarget(QWidget *parent = nullptr);
+    ~CustomerTarget() override;
 
     CustomerTargetData::Period period() const { return m_period; }
     void setPeriod(CustomerTargetData::Period period);

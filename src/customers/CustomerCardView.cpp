@@ -1,4 +1,4 @@
-#include "customers/CustomerCard.h"
+#include "customers/CustomerCardView.h"
 
 #include "core/Sql.h"
 #include "core/Text.h"

@@ -1,4 +1,4 @@
-#include "customers/PhotoGallery.h"
+#include "customers/Gallery.h"
 
 #include "core/Connection.h"
 #include "customers/PhotoStore.h"

@@ -12,7 +12,7 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 
-class DailyReportView : public View {
+class DailyReport : public View {
     Q_OBJECT
 public:
     QLabel *txtMonthlyTarget = nullptr;

@@ -1,4 +1,4 @@
-#include "customers/DailyReportSend.h"
+#include "customers/SendDailyReport.h"
 
 #include "core/Sql.h"
 #include "core/service/Service.h"
