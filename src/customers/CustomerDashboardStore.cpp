@@ -77,6 +77,11 @@ std::optional<bool> CustomerDashboardStore::showsBalance() const {
     return columnOf(s.record, "CustomerBalance").toString() == QLatin1String("0");
 }
 
+QString CustomerDashboardStore::picture(double code) const {
+    return Stored::readText(Sql::scalar(m_db, QStringLiteral("SELECT Picture FROM Customers WHERE Code = :T1"),
+                                        {{QStringLiteral(":T1"), Stored::number(code)}}));
+}
+
 bool CustomerDashboardStore::newerAging() const {
     return ConfigTables::readSettings(m_db).Aging2.value_or(0) == 1;
 }

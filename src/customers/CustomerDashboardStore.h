@@ -37,6 +37,8 @@ public:
     std::optional<bool> manualVisits() const;
     // CustomerBalance of SalesManGeneralSettings reads "0"; no value without a row.
     std::optional<bool> showsBalance() const;
+    // Picture of the customer's row (a file or a web address); empty without one.
+    QString picture(double code) const;
     // Aging2 of Settings is 1: the aging tab shows the newer aging.
     bool newerAging() const;
     // Stores the typed name in the customer's row; false with the driver's text in *error.

@@ -105,8 +105,8 @@ void DailyReport::viewActivate() {
     TxtModSales->setEnabled(true);
     TxtModCollection->setEnabled(true);
     LstCurrent->setEnabled(true);
-    CheckIfFound();
     select(LstCurrent, s.currentActivity);
+    showUnfinished(s);
     Calac();
     TxtModSales->setFocus();
     TxtModSales->selectAll();
@@ -114,7 +114,10 @@ void DailyReport::viewActivate() {
 
 bool DailyReport::CheckIfFound() {
     const Sql::OwnConnection db;
-    const DailyReportStore::Screen s = DailyReportStore::load(db, m_code, DateText());
+    return showUnfinished(DailyReportStore::load(db, m_code, DateText()));
+}
+
+bool DailyReport::showUnfinished(const DailyReportStore::Screen &s) {
     m_unfinished = s.unfinished;
     if (!s.unfinished) return false;
     TxtModSales->setText(s.modSales);

@@ -1,7 +1,6 @@
 #include "customers/GPSImageView.h"
 
-#include "core/Sql.h"
-#include "core/records/Stored.h"
+#include "customers/CustomerDashboardStore.h"
 #include "customers/DashboardHost.h"
 #include "customers/LocationPage.h"
 #include "platform/ViewRegistry.h"
@@ -11,7 +10,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPixmap>
-#include <QSqlRecord>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -27,12 +25,8 @@ GPSImageView::GPSImageView(QWidget *parent) : View(parent), m_image(new QLabel(c
 void GPSImageView::viewActivate() {
     DashboardHost *host = DashboardHost::of(this);
     if (!host) return;
-    const double code = LocationPage::numberOfText(host->customerCodeText());
-    QString picture;
-    Sql::forEachRow(host->database(), QStringLiteral("SELECT Picture FROM Customers WHERE Code = :T1"),
-                    {{QStringLiteral(":T1"), Stored::number(code)}},
-                    [&picture](const QSqlRecord &r) { picture = r.value(0).toString(); });
-    show(picture);
+    show(CustomerDashboardStore(host->database())
+             .picture(LocationPage::numberOfText(host->customerCodeText())));
 }
 
 void GPSImageView::show(const QString &source) {
