@@ -3,6 +3,7 @@
 #include "core/Connection.h"
 #include "core/Globals.h"
 #include "core/Sql.h"
+#include "core/records/Stored.h"
 #include "core/Text.h"
 #include "platform/ActionBar.h"
 #include "platform/Navigator.h"
@@ -31,15 +32,17 @@ QList<CustomerTargetRow> CustomerTargetData::rows(const QSqlDatabase &db, double
         " (SELECT i.ItemName FROM Item i WHERE CAST(i.ItemCode AS REAL) = q.Item LIMIT 1) AS ItemName"
         " FROM (SELECT min(n.ItemCode) AS ItemCode, CAST(n.ItemCode AS REAL) AS Item, sum(n.QTY) AS Qty"
         "       FROM NewCustomerTarget n"
-        "       WHERE CAST(n.CustomerCode AS REAL) = :C AND n.QTY IS NOT NULL"
+        "       WHERE %1 AND n.QTY IS NOT NULL"
         "       GROUP BY CAST(n.ItemCode AS REAL)) q"
         " INNER JOIN CustomerTarget t ON t.rowid = (SELECT max(t2.rowid) FROM CustomerTarget t2"
-        "       WHERE CAST(t2.CustomerCode AS REAL) = :C AND CAST(t2.ItemCode AS REAL) = q.Item"
+        "       WHERE %2 AND CAST(t2.ItemCode AS REAL) = q.Item"
         "       AND t2.TargetQTY IS NOT NULL)"
-        " ORDER BY ItemName, q.Item");
+        " ORDER BY ItemName, q.Item")
+                            .arg(Stored::sameNumber(QStringLiteral("n.CustomerCode"), QStringLiteral(":C")),
+                                 Stored::sameNumber(QStringLiteral("t2.CustomerCode"), QStringLiteral(":C")));
     const double divisor = double(period);
     QList<CustomerTargetRow> out;
-    const bool done = Sql::forEachRow(db, sql, {{":C", customerCode}}, [&](const QSqlRecord &r) {
+    const bool done = Sql::forEachRow(db, sql, {{":C", Stored::number(customerCode)}}, [&](const QSqlRecord &r) {
         CustomerTargetRow row;
         row.ItemCode = r.value("ItemCode").toString();
         row.ItemName = r.value("ItemName").toString();
