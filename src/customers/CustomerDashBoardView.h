@@ -5,13 +5,13 @@
 #include "customers/CustomerDashboardStore.h"
 #include "customers/DashboardHost.h"
 #include "customers/DocumentStart.h"
+#include "platform/Callout.h"
 #include "platform/View.h"
 
 #include <QPointer>
 #include <QVariantMap>
 #include <memory>
 
-class Callout;
 class DashTileModel;
 class QLabel;
 class QListView;

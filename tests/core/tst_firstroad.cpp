@@ -4,9 +4,13 @@
 #include "core/LoginSettings.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "customers/CustomerCardView.h"
+#include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
+#include "customers/DashboardHost.h"
 #include "platform/Navigator.h"
 #include "platform/Storage.h"
+#include "platform/TabbedNavigator.h"
 #include "platform/Timers.h"
 #include "platform/View.h"
 
@@ -62,6 +66,15 @@ private slots:
         QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
         QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
         QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
+
+        // The card, the dashboard's first tab, reads the customer through its host.
+        auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+        QVERIFY(dash);
+        auto *card = qobject_cast<CustomerCardView *>(
+            dash->TbDash->navigatorAt(DashboardHost::CardTab)->activeView());
+        QVERIFY(card);
+        QCOMPARE(DashboardHost::of(card), static_cast<DashboardHost *>(dash));
+        QCOMPARE(card->labelText("TxtName"), QString("بقالة الأمل"));
 
         // Home from any screen pops to the first home menu, which asks no login again.
         nav->popToFirstView();
