@@ -10,6 +10,7 @@
 #include "core/database/ConfigTables.h"
 #include "customers/CloseVisitCallout.h"
 #include "customers/CustomerDashboardStore.h"
+#include "customers/DashTileModel.h"
 #include "customers/DashTileRnd.h"
 #include "customers/DashboardPopup.h"
 #include "customers/DashTiles.h"
