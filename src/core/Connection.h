@@ -49,8 +49,12 @@ inline constexpr const char *ItemSearchSelect =
     " AND h.Type = :T3 ORDER BY h.Code DESC, l.rowid LIMIT 1), Item.Price) AS LastPrice,"
     " 0 AS Qty, 0 AS Bonos, 0 AS Discount, 0 AS Price3,"
     " ifnull(ItemQTY.QTY, 0) AS Stock, Item.*"
-    " FROM Item LEFT JOIN ItemQTY ON ItemQTY.Code = Item.ItemCode"
-    " WHERE Item.Opp = 0 AND Item.ItemCode IN (SELECT ItemCode FROM SalesManItemTarget)";
+    " FROM Item LEFT JOIN ItemQTY ON ItemQTY.Code = Item.ItemCode WHERE";
+// The representative's own items: not a competitor's, and listed in SalesManItemTarget. The
+// "+" keeps the planner from walking the whole target table to reach the items: the items
+// are scanned (or found by a path column) and each is checked against the target index.
+inline constexpr const char *OwnItems =
+    " Item.Opp = 0 AND +Item.ItemCode IN (SELECT ItemCode FROM SalesManItemTarget)";
 inline constexpr const char *ByNameOrCode = " AND (Item.ItemName LIKE :T1 OR Item.ItemCode LIKE :T1)";
 inline constexpr const char *ByCategory = " AND Item.Category = :T1";
 inline constexpr const char *ActiveOnly = " AND Item.Active <> -1";  // NULL Active fails too
@@ -61,14 +65,14 @@ inline constexpr const char *BySerial = " ORDER BY Item.Serial";
 // letter of the current document. The Edit variants keep inactive items, for a document
 // loaded from the archive.
 inline const QString SearchLikeItemNameItemCode = QString::fromLatin1(detail::ItemSearchSelect) +
-    QLatin1String(detail::ByNameOrCode) + QLatin1String(detail::ActiveOnly) +
+    QLatin1String(detail::OwnItems) + QLatin1String(detail::ByNameOrCode) + QLatin1String(detail::ActiveOnly) +
     QLatin1String(detail::BySerial);
 inline const QString SearchLikeItemNameItemCodeEdit = QString::fromLatin1(detail::ItemSearchSelect) +
-    QLatin1String(detail::ByNameOrCode) + QLatin1String(detail::BySerial);
+    QLatin1String(detail::OwnItems) + QLatin1String(detail::ByNameOrCode) + QLatin1String(detail::BySerial);
 inline const QString SeachAll = QString::fromLatin1(detail::ItemSearchSelect) +
-    QLatin1String(detail::ByCategory) + QLatin1String(detail::ActiveOnly) +
+    QLatin1String(detail::OwnItems) + QLatin1String(detail::ByCategory) + QLatin1String(detail::ActiveOnly) +
     QLatin1String(detail::BySerial);
 inline const QString SeachAllEdit = QString::fromLatin1(detail::ItemSearchSelect) +
-    QLatin1String(detail::ByCategory) + QLatin1String(detail::BySerial);
+    QLatin1String(detail::OwnItems) + QLatin1String(detail::ByCategory) + QLatin1String(detail::BySerial);
 
 }  // namespace Connection

@@ -2,6 +2,7 @@
 
 #include "core/Connection.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
@@ -30,7 +31,12 @@ QSqlDatabase openConnection(const QString &path) {
     const QString name = QStringLiteral("vx_conn_%1").arg(++g_connectionSerial);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
-    db.open();
+    // WAL lets the other connections read the committed data while the master-data
+    // refill holds its one long transaction; the mode persists in the file. Only the
+    // database file: other files opened here (Printers.db) stay as they are.
+    if (db.open() && !path.isEmpty() &&
+        QFileInfo(path).absoluteFilePath() == QFileInfo(Connection::Connection).absoluteFilePath())
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     return db;
 }
 

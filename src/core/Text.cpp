@@ -1,5 +1,6 @@
 #include "core/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -121,7 +122,19 @@ QString PayloadText(const QVariant &value) {
     }
 }
 
+double CleanDecimal(double value) {
+    if (!std::isfinite(value) || value == 0) return value;
+    char buf[64];
+    // 15 significant digits: every decimal of that length survives a double, and the noise
+    // of a sum or product lies below it.
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    double result = 0;
+    std::from_chars(buf, res.ptr, result);
+    return result == 0 ? 0 : result;
+}
+
 double KeepDecimals(double value, int places) {
+    value = CleanDecimal(value);
     if (!std::isfinite(value) || value == 0) return value;
     const Decimal d = shortestDecimal(value);
     const int keep = std::min(int(d.digits.size()), d.point + places);
@@ -134,7 +147,30 @@ double KeepDecimals(double value, int places) {
     return result == 0 ? 0 : result;
 }
 
-double LineNetAmount(double qty, double price, double qty1, double equivalance, double discount) {
-    const double gross = qty * price + qty1 * equivalance * price;
-    return gross - gross * discount / 100;
+double RoundDecimals(double value, int places) {
+    value = CleanDecimal(value);
+    if (!std::isfinite(value) || value == 0 || places < 0) return value;
+    const Decimal d = shortestDecimal(value);
+    const int keep = d.point + places;
+    if (keep >= int(d.digits.size())) return value;  // nothing beyond the place to round
+    if (keep < 0) return 0;
+    long long whole = keep == 0 ? 0 : std::stoll(d.digits.substr(0, std::size_t(keep)));
+    if (d.digits[std::size_t(keep)] >= '5') ++whole;
+    const std::string text =
+        (d.negative ? "-" : "") + std::to_string(whole) + "e" + std::to_string(-places);
+    double result = 0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result == 0 ? 0 : result;
 }
+
+double ClampDiscount(double percent) {
+    if (std::isnan(percent)) return 0;
+    return std::clamp(percent, 0.0, 100.0);
+}
+
+double LineNetAmount(double qty, double price, double qty1, double equivalance, double discount) {
+    const double gross = CleanDecimal(qty * price + CleanDecimal(qty1 * equivalance) * price);
+    return CleanDecimal(gross - CleanDecimal(gross * ClampDiscount(discount) / 100));
+}
+
+double AddAmounts(double sum, double amount) { return CleanDecimal(sum + amount); }

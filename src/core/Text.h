@@ -37,9 +37,32 @@ QString LeftToRightRun(const QString &text);
 // numbers are NumberText, everything else its text. XML escaping is the caller's.
 QString PayloadText(const QVariant &value);
 
-// Drops the digits after the n-th decimal place of the number's shortest text, without
-// rounding (0.87 stays 0.87, 1.239 gives 1.23, -1.239 gives -1.23).
+// The money rule. Amounts and quantities are decimal values held in doubles; every result
+// of arithmetic on them is first taken to its nearest 15-significant-digit decimal, so
+// binary noise never shows or moves a cut: 64 x 7 % is 4.48 and 59.52, never 4.4799999 or
+// 59.5199; 10.1 + 20.2 is 30.3; three lines of 0.95 sum to 2.85.
+double CleanDecimal(double value);
+
+// Drops the digits after the n-th decimal place of the clean value, without rounding
+// (0.87 stays 0.87, 1.239 gives 1.23, -1.239 gives -1.23, 8.02499 kept to 4 is 8.0249).
 double KeepDecimals(double value, int places);
 
-// Line amount: (QTY x Price + QTY1 x Equivalance x Price) less Discount percent of it.
+// Rounds the clean value half away from zero to n decimal places (150.5 gives 151; 1.005 to
+// two places gives 1.01, and so does 3 x 1.005 / 3).
+double RoundDecimals(double value, int places);
+
+// The one bound of a line's discount percent: within 0 to 100; no value counts as 0.
+double ClampDiscount(double percent);
+
+// Line amount: (QTY x Price + QTY1 x Equivalance x Price) less Discount percent of it, the
+// discount held within 0-100, taken clean.
 double LineNetAmount(double qty, double price, double qty1, double equivalance, double discount);
+
+// Sum of amounts under the money rule: each partial sum is taken clean, so a long
+// document's total carries no noise either. Sums read from SQL pass through CleanDecimal.
+double AddAmounts(double sum, double amount);
+template <class Range> double SumAmounts(const Range &amounts) {
+    double sum = 0;
+    for (double a : amounts) sum = AddAmounts(sum, a);
+    return sum;
+}

@@ -1,6 +1,6 @@
 #include "customers/DailyActivityXml.h"
 
-#include "customers/PayloadXml.h"
+#include "sync/PayloadXml.h"
 
 namespace DailyActivityXml {
 

@@ -49,8 +49,9 @@ double todaySales(const QSqlDatabase &db, const QVariant &customer, const QStrin
                        "AND EXISTS (SELECT 1 FROM Customers c WHERE c.Code = h.Customer AND c.Code = :T1)"),
         {{kT1, code}, {kT2, today}},
         [&](const QSqlRecord &r) {
-            total += LineNetAmount(number(r.value(0)), number(r.value(1)), number(r.value(2)),
-                                   number(r.value(3)), number(r.value(4)));
+            total = AddAmounts(total, LineNetAmount(number(r.value(0)), number(r.value(1)),
+                                                    number(r.value(2)), number(r.value(3)),
+                                                    number(r.value(4))));
         });
     return total;
 }

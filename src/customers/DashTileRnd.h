@@ -1,5 +1,7 @@
 #pragma once
-// The renderer of one tile of the dashboard's tile list (DashTileModel).
+// The renderer of one tile of the dashboard's tile list, which reads DashTileModel's roles.
+
+#include "customers/DashTileModel.h"
 
 #include <QStyledItemDelegate>
 

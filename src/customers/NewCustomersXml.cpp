@@ -1,7 +1,7 @@
 #include "customers/NewCustomersXml.h"
 
 #include "core/Sql.h"
-#include "customers/PayloadXml.h"
+#include "sync/PayloadXml.h"
 
 #include <QXmlStreamReader>
 

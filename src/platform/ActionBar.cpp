@@ -46,6 +46,8 @@ QPushButton *ActionBar::addNavigationButton(const QString &text, const QString &
     return b;
 }
 
+void ActionBar::addNavigationSpacing(int width) { m_navigation->addSpacing(width); }
+
 QPushButton *ActionBar::addActionButton(const QString &text, const QString &objectName,
                                         const QString &iconPath) {
     auto *b = makeButton(text, objectName, iconPath);

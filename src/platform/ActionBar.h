@@ -15,6 +15,8 @@ public:
     QString title() const;
     QPushButton *addNavigationButton(const QString &text, const QString &objectName,
                                      const QString &iconPath = {});
+    // A gap in the navigation area, between the buttons added before and after it.
+    void addNavigationSpacing(int width);
     QPushButton *addActionButton(const QString &text, const QString &objectName,
                                  const QString &iconPath = {});
 

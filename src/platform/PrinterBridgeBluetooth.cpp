@@ -1,5 +1,7 @@
 #include "platform/PrinterBridgeBluetooth.h"
 
+#include "platform/PrintLog.h"
+
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>
@@ -18,13 +20,19 @@ constexpr int JobTimeoutMs = 30000;
 
 class PrintJob : public QObject {
 public:
-    PrintJob(const QBluetoothAddress &address, const QByteArray &data) : m_data(data) {
+    PrintJob(const QBluetoothAddress &address, const QString &target, const QByteArray &data)
+        : m_target(target), m_data(data) {
         ++g_jobs;
         m_socket = new QBluetoothSocket(QBluetoothServiceInfo::RfcommProtocol, this);
         connect(m_socket, &QBluetoothSocket::connected, this, [this] { m_socket->write(m_data); });
         connect(m_socket, &QBluetoothSocket::bytesWritten, this, [this](qint64 n) {
             m_written += n;
-            if (m_written >= m_data.size()) m_socket->disconnectFromService();
+            if (m_written >= m_data.size() && !m_logged) {
+                // A receipt written whole counts as printed: its reprint is a copy.
+                m_logged = true;
+                PrintLog::recordPrinted(m_target);
+                m_socket->disconnectFromService();
+            }
         });
         connect(m_socket, &QBluetoothSocket::disconnected, this, &QObject::deleteLater);
         connect(m_socket, &QBluetoothSocket::errorOccurred, this, [this](QBluetoothSocket::SocketError) {
@@ -41,7 +49,9 @@ public:
 
 private:
     QBluetoothSocket *m_socket;
+    QString m_target;
     QByteArray m_data;
+    bool m_logged = false;
     qint64 m_written = 0;
 };
 }  // namespace
@@ -72,5 +82,5 @@ void BluetoothPrinterBridge::print(const QString &target, const QString &zpl) {
         qCWarning(lcPrinter) << "print job dropped: this device has no Bluetooth adapter";
         return;
     }
-    new PrintJob(address, zpl.toUtf8());
+    new PrintJob(address, target, zpl.toUtf8());
 }

@@ -1,23 +1,52 @@
 // The first road a representative walks on a new installation: start-up, login, home menu,
-// the customer list and a customer's dashboard, through the real screens.
+// the customer list, a customer's dashboard and his documents, the upload hub and the
+// master-data download, through the real screens.
+#include "FakeCompanyServer.h"
+#include "MasterDataPackageBuilder.h"
+#include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
+#include "core/PasswordHash.h"
+#include "core/database/BuildDB.h"
+#include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
 #include "customers/CustomerCardView.h"
 #include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
+#include "customers/DashTiles.h"
 #include "customers/DashboardHost.h"
+#include "entry/EntryFrame.h"
+#include "entry/TestListView.h"
+#include "platform/Callout.h"
+#include "platform/MobileServices.h"
 #include "platform/Navigator.h"
+#include "platform/PrinterBridgeRecording.h"
+#include "platform/SplitNavigator.h"
 #include "platform/Storage.h"
 #include "platform/TabbedNavigator.h"
+#include "platform/TapLabel.h"
 #include "platform/Timers.h"
 #include "platform/View.h"
+#include "platform/ViewRegistry.h"
+#include "receipts/AllAging.h"
+#include "receipts/PartiesGrid.h"
+#include "receipts/PaymentTab.h"
+#include "receipts/StatementOfAccount.h"
+#include "reports/DailyReport.h"
+#include "reports/DashBoard.h"
+#include "reports/MonthlyPlan.h"
+#include "sync/DocumentListModel.h"
+#include "sync/SendAll.h"
+#include "sync/SendAllOrdersView.h"
+#include "sync/SendDocRnd.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -67,18 +96,291 @@ private slots:
         QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
         QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
 
-        // The card, the dashboard's first tab, reads the customer through its host.
-        auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
-        QVERIFY(dash);
-        auto *card = qobject_cast<CustomerCardView *>(
-            dash->TbDash->navigatorAt(DashboardHost::CardTab)->activeView());
-        QVERIFY(card);
-        QCOMPARE(DashboardHost::of(card), static_cast<DashboardHost *>(dash));
-        QCOMPARE(card->labelText("TxtName"), QString("بقالة الأمل"));
+        {
+            // The card, the dashboard's first tab, reads the customer through its host.
+            auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            QVERIFY(dash);
+            auto *card = qobject_cast<CustomerCardView *>(
+                dash->TbDash->navigatorAt(DashboardHost::CardTab)->activeView());
+            QVERIFY(card);
+            QCOMPARE(DashboardHost::of(card), static_cast<DashboardHost *>(dash));
+            QCOMPARE(card->labelText("TxtName"), QString("بقالة الأمل"));
+        }
+        {
+            // The invoice tile opens the list entry: a category, an item, plus, and the line is there.
+            for (const char *sql : {"INSERT INTO Categories (Code, Name, Parent, Serial) VALUES (1, 'مشروبات', -1, 1)",
+                                    "INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial, OutofStock, Opp, Box,"
+                                    " Parent1) VALUES (101, 'عصير', 2.5, 1, 1, 0, 0, 0, 1)",
+                                    "INSERT INTO SalesManItemTarget (SalesMan, ItemCode) VALUES (1, 101)"})
+                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+            qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::Invoice));
+            QCOMPARE(nav->names().last(), QString("ListViewTab"));
+            auto *entry = qobject_cast<EntryFrame *>(nav->activeView())->inner()->activeView();
+            auto *screen = qobject_cast<TestListView *>(entry);
+            QVERIFY(screen);
+            screen->browser().tapCategory(0);
+            screen->tapItem(0);
+            QTest::mouseClick(screen->findChild<QPushButton *>("cmdPlus"), Qt::LeftButton);
+            QCOMPARE(Order::Ord.Hdr.Type, QString("S"));
+            QCOMPARE(Order::Ord.Stock.size(), 1);
+            QCOMPARE(Order::Ord.Stock.at(0).Total, 2.5);
+            QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdBack"), Qt::LeftButton);
+            QTest::mouseClick(Callout::openCallouts().last()->findChild<QPushButton *>("CmdYes"), Qt::LeftButton);
+            QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
+            QCOMPARE(Order::Ord.Stock.size(), 1);  // still in memory
+        }
+
+        {
+            // The customer's statement from the dashboard's statement tile, and back.
+            for (const char *sql : {"UPDATE DeviceInfo SET OpStatement = 1",
+                                    "INSERT INTO DeviceInfo (ID, OpStatement) SELECT 1, 1 WHERE NOT EXISTS (SELECT 1 FROM DeviceInfo)",
+                                    "INSERT INTO UserOption (Code) VALUES (5), (6), (17)",
+                                    "INSERT INTO CTransactions VALUES ('1001', 'فاتورة', '7', '', 100, '2026-01-01', 1)",
+                                    "INSERT INTO Aging VALUES (7, '2026-01-02', '2026-01-03', 1, 100, 100, 0, 0, 0)"})
+                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+            auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            QVERIFY(dash);
+            dash->Execute(DashAction::Statement);
+            auto *statement = qobject_cast<StatementOfAccount *>(nav->activeView());
+            QVERIFY(statement);
+            QCOMPARE(statement->partiesGrid->rows()->rowCount(), 2);  // the invoice and the total
+            QTest::mouseClick(statement->findChild<QPushButton *>("CmdBack"), Qt::LeftButton);
+            QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
+        }
+
+        {
+            // An order for him from the entry frame's checkout: saved after the 3 s, then the upload
+            // hub (a stand-in until the hub is built) for the same customer, the document dropped.
+            if (!ViewRegistry::contains("SendAll"))
+                ViewRegistry::add("SendAll", [] { return new View; });
+            // The order tile, a visit type, the entry frame (its line as entry would store it), and
+            // the frame's checkout button.
+            auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            QVERIFY(dash);
+            dash->Execute(DashAction::Order);
+            QVERIFY(!Callout::openCallouts().isEmpty());
+            Callout::openCallouts().last()->findChildren<QPushButton *>().first()->click();
+            QCOMPARE(nav->names().last(), QString("TestGrid"));
+            QCOMPARE(Order::Ord.Hdr.Status, 500);
+            StockTrans tea;
+            tea.ItemCode = 3;
+            tea.ItemName = QStringLiteral("شاي");
+            tea.QTY = 2;
+            tea.Price = 4.5;
+            Order::Ord.Stock.append(tea);
+            nav->activeView()->findChild<QPushButton *>("CmdCheckout")->click();
+            auto *checkout = qobject_cast<ChecoutView *>(nav->activeView());
+            QVERIFY(checkout);
+            QCOMPARE(checkout->TxtTotal->text(), QString("9"));
+            checkout->OpCSales->click();
+            QTest::mouseClick(checkout->sav, Qt::LeftButton);
+            Timers::advance(ChecoutView::SaveDelayMs);
+            QCOMPARE(nav->names().last(), QString("SendAll"));
+            QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
+            QCOMPARE(Sql::scalar(Connection::sqlConnection,
+                                 "SELECT count(*) FROM Header WHERE Type = 'O' AND Customer = '7' AND Status = 0 "
+                                 "AND PayMethod = 2").toInt(), 1);
+            QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT sum(QTY * Price) FROM StockTransactions").toDouble(), 9.0);
+            QVERIFY(Order::Ord.Stock.isEmpty());
+        }
+
+        // Receipts: a cash receipt from its tile, saved and printed with its copy, a cheque
+        // receipt left unsaved, and the reprint from the receipts archive.
+        {
+            RecordingPrinters printers;
+            MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+            if (!ViewRegistry::contains("SendAll"))
+                ViewRegistry::add("SendAll", [] { return new View; });
+            for (const char *sql : {"INSERT INTO UserOption (Code) VALUES (22)",
+                                    "INSERT INTO SalesManGeneralSettings (SalesMan, ReceiptFrm, ReceiptTo) VALUES (1, 0, 1000)",
+                                    "INSERT INTO Company (Name, Printer, SalesManName) VALUES ('شركة', 'AA:BB:CC:DD:EE:FF', 'سامي')"})
+                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+            const auto tapTile = [&](int action) {
+                auto *tiles = nav->activeView()->findChild<QListView *>("LstItems");
+                for (int row = 0; row < tiles->model()->rowCount(); ++row) {
+                    const QModelIndex index = tiles->model()->index(row, 0);
+                    if (index.data(Qt::UserRole + 1).toInt() == action) {
+                        emit tiles->clicked(index);
+                        return true;
+                    }
+                }
+                return false;
+            };
+            const auto receiptScreen = [&] {
+                auto *tab = qobject_cast<PaymentTab *>(nav->activeView());
+                return tab ? tab->inner()->activeView() : nullptr;
+            };
+            const auto key = [](const char *name) {
+                auto *b = Callout::openCallouts().last()->findChild<QPushButton *>(name);
+                if (b) b->click();
+            };
+            nav->popView();
+            nav->pushView("CustomerDashBoardView", {{"Nam", "بقالة الأمل"}, {"Cod", 7}});
+            QVERIFY(tapTile(3));
+            QCOMPARE(nav->names().last(), QString("PaymentTab"));
+            View *receipt = receiptScreen();
+            QVERIFY(receipt);
+            emit receipt->findChild<TapLabel *>("TxtAmount")->tapped();
+            key("Key1");
+            key("Key5");
+            key("Key0");
+            key("KeyOk");
+            receipt->findChild<QPushButton *>("CmdAdd")->click();
+            receipt->findChild<QPushButton *>("CmdSave")->click();
+            QCOMPARE(printers.log().jobs.size(), 1);
+            Timers::advance(15000);
+            QCOMPARE(printers.log().jobs.size(), 2);
+            QCOMPARE(printers.log().jobs[1].target, QString("AA:BB:CC:DD:EE:FF##1##P"));
+            QCOMPARE(nav->names().last(), QString("SendAll"));
+            QCOMPARE(Sql::scalar(Connection::sqlConnection,
+                                 "SELECT sum(Amount) FROM TblTransactions WHERE Code = 1 AND Type = 'P'").toInt(), 150);
+            nav->popView();
+            nav->popView();
+            QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
+
+            QVERIFY(tapTile(26));
+            receipt = receiptScreen();
+            QVERIFY(!receipt->findChild<QWidget *>("Grp")->isHidden());
+            receipt->findChild<QPushButton *>("CmdBack")->click();
+            Callout::openCallouts().last()->findChild<QPushButton *>("CmdYes")->click();
+            QCOMPARE(nav->names().last(), QString("SendAll"));
+            nav->popView();
+            nav->popView();
+
+            QVERIFY(tapTile(22));
+            QCOMPARE(nav->names().last(), QString("PaymentHistory"));
+            auto *archive = nav->activeView()->findChild<QListView *>("partiesGrid");
+            QCOMPARE(archive->model()->rowCount(), 1);
+            archive->setCurrentIndex(archive->model()->index(0, 0));
+            nav->activeView()->findChild<QPushButton *>("CmdSave")->click();
+            QCOMPARE(printers.log().jobs.size(), 3);
+            QVERIFY(printers.log().jobs[2].zpl.contains("^FD المجموع :150 ^FS"));
+            MobileServices::setResponder({});
+        }
 
         // Home from any screen pops to the first home menu, which asks no login again.
         nav->popToFirstView();
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
+
+        // Every customer's aging from the home menu's aging tile, and home again.
+        auto *aging = nav->activeView()->findChild<QAbstractButton *>("TileAging");
+        QVERIFY(aging);
+        QTest::mouseClick(aging, Qt::LeftButton);
+        auto *all = qobject_cast<AllAging *>(nav->activeView());
+        QVERIFY(all);
+        QCOMPARE(all->partiesGrid->rows()->text(0, 1), QString("بقالة الأمل"));
+        QTest::mouseClick(all->findChild<QPushButton *>("CmdHome"), Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        Timers::useManualClock(false);
+
+        // The day's visit goes to the company from the upload tile, and back leads home.
+        FakeCompanyServer server;
+        server.setReply("GetAllWarehouse", FakeCompanyServer::Reply::result(""));
+        server.setReply("SaveOrdersNew", FakeCompanyServer::Reply::result("1"));
+        QVERIFY(Sql::exec(Connection::sqlConnection, "INSERT INTO DeviceInfo (ID, WSDl) VALUES (3, :W)",
+                          {{":W", server.wsdlUrl().toString()}}));
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO Header (Code, Type, Customer, CustName, Dat, Status) "
+                          "VALUES (1, 'V', '7', 'بقالة الأمل', '2026-12-26', 0)"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileUpload"), Qt::LeftButton);
+        auto *hub = qobject_cast<SendAll *>(nav->activeView());
+        QVERIFY(hub);
+        auto *sendList = qobject_cast<SendAllOrdersView *>(hub->Tab->navigatorAt(0)->activeView());
+        QVERIFY(sendList);
+        // The day's order and receipt wait beside the visit; the visit goes first.
+        QCOMPARE(sendList->rows()->rowCount(), 3);
+        int visitRow = -1;
+        for (int row = 0; row < sendList->rows()->rowCount(); ++row)
+            if (sendList->rows()->typeAt(row) == QLatin1String("V")) visitRow = row;
+        QVERIFY(visitRow >= 0);
+        sendList->cell(visitRow)->press();
+        QTRY_COMPARE(Sql::scalar(Connection::sqlConnection,
+                                 "SELECT Status FROM Header WHERE Type = 'V'").toInt(), 1);
+        QTRY_COMPARE(sendList->rows()->rowCount(), 2);
+        QTest::mouseClick(hub->CmdBack, Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+
+        // The reports tile: the menu opens today's documents beside it, and the dashboard's home
+        // button puts a new home menu above it. The plan tile opens the month's plan.
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileDashBoard"), Qt::LeftButton);
+        auto *dash = qobject_cast<DashBoard *>(nav->activeView());
+        QVERIFY(dash);
+        auto *menu = qobject_cast<Charts::DailyReport *>(dash->Src->leftNav()->activeView());
+        QVERIFY(menu);
+        menu->open(0);
+        QCOMPARE(dash->Src->rightNav()->activeView()->viewName(), QString("Chartmain"));
+        QTest::mouseClick(dash->CmdHome, Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome", "DashBoard", "NewHome"}));
+        MobileServices::overrideNetworkType(MobileServices::NetworkType::WiFi);
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO MonthlySalesHeader (Code, MonthlyTarget, Closed) VALUES (1, 500, 0)"));
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO MonthlySalesTrans (Code, CustomerCode, FinalTarget) VALUES (1, 7, 500)"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileMonthlyPlan"), Qt::LeftButton);
+        auto *plan = qobject_cast<MonthlyPlan *>(nav->activeView());
+        QVERIFY(plan);
+        QCOMPARE(plan->listed().size(), 1);
+        QVERIFY(plan->allowedit);
+        QTest::mouseClick(plan->CmdHome, Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        MobileServices::overrideNetworkType(std::nullopt);
+    }
+
+    // The day's master data from the home menu's download tile, then the route shows it.
+    void downloadFromTheHomeMenu() {
+        FakeCompanyServer server;
+        server.setReply("GetFileDowanlod4", FakeCompanyServer::Reply::result("1"));
+        server.setReply("UpdatePublish", FakeCompanyServer::Reply::result("1"));
+        MasterDataPackageBuilder data;
+        data.row("DtCustomer", {{"Insert", "INSERT INTO Customers (Code, Name, WareHouse, Active) VALUES (8, 'مخبز النور', 1, 1)"}});
+        data.insert("DtCustomer", "INSERT INTO SalesManCustomers (Customer) VALUES (8)");
+        data.row("DtPassword", {{"Name", "rep"}, {"Password", "day-pass"}});
+        server.putFile("12.zip", MasterDataPackageBuilder::package(12, data.xml()));
+        QFile f(LoginSettings::filePath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Download]\nPassString=agreed-with-the-server\n");
+        f.close();
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        MobileServices::clearShownDialogs();
+
+        // A device whose settings are stored: its number, the service address and a login pair.
+        {
+            Sql::OwnConnection db(Storage::databasePath());
+            BuildDB::runSteps(db);
+            QVERIFY(Sql::exec(db, "DELETE FROM DeviceInfo"));
+            QVERIFY(Sql::exec(db, "INSERT INTO DeviceInfo (ID, WSDl, USERNAME, Password) VALUES (12, :T1, '12', :T2)",
+                              {{":T1", server.wsdlUrl().toString()}, {":T2", PasswordHash::hash("yesterday")}}));
+        }
+        Connection::StaticLoged = false;  // a new run of the application
+        Timers::useManualClock(true);
+        Vendrolix app;
+        app.start();
+        Timers::advance(Vendrolix::SplashMinimumMs);
+        Navigator *nav = app.mainNavigator();
+        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn"}));
+        View *login = nav->activeView();
+        login->findChild<QLineEdit *>("TxtUserName")->setText("12");
+        login->findChild<QLineEdit *>("TxtPasword")->setText("yesterday");
+        QTest::mouseClick(login->findChild<QPushButton *>("CmdLog"), Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn", "NewHome"}));
+
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileDownload"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("SynViewDowanlodTab"));
+        auto *sync = nav->activeView()->findChild<QPushButton *>("CmdSync");
+        QVERIFY(sync);
+        QTest::mouseClick(sync, Qt::LeftButton);
+        for (int i = 0; i < 1000 && MobileServices::shownDialogs().isEmpty(); ++i) {
+            QTest::qWait(5);
+            Timers::advance(1000);
+        }
+        QCOMPARE(MobileServices::shownDialogs().value(0).message, QString("تمت العملية بنجاح"));
+        QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT Name FROM Customers WHERE Code = 8").toString(),
+                 QString("مخبز النور"));
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdHome"), Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        // The next login is the package's pair.
+        QVERIFY(PasswordHash::verify("day-pass",
+                                     Sql::scalar(Connection::sqlConnection, "SELECT Password FROM DeviceInfo").toString()));
         Timers::useManualClock(false);
     }
 };

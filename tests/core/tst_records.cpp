@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(stored[0].value("ct").toString(), QStringLiteral("text"));
         QCOMPARE(stored[0].value("nTime").toString(), QStringLiteral("9:05:07"));
         QCOMPARE(stored[0].value("Tim").toString(), QStringLiteral("10:00:00"));
-        QVERIFY(stored[0].value("XGPS").isNull());
+        QCOMPARE(stored[0].value("XGPS").toDouble(), 0.0);  // GlobalX: no fix taken
 
         const auto lines = Sql::select(Connection::sqlConnection,
                                        "SELECT *, typeof(ExpDate) AS et FROM StockTransactions");
@@ -275,6 +275,32 @@ private slots:
         QCOMPARE(hb.Type, type);
         QCOMPARE(hb.Status, 0);
         QVERIFY(std::isnan(hb.Rate));
+    }
+
+    void storedHeaderIsNotTheMemoryState_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<int>("status");
+        QTest::newRow("order held in memory") << "O" << false << 0;
+        QTest::newRow("approved order") << "L" << false << 0;
+        QTest::newRow("approved order loaded at the warehouse") << "L" << true << 1;
+        QTest::newRow("loading flag on another type") << "S" << true << 0;
+    }
+    void storedHeaderIsNotTheMemoryState() {
+        QFETCH(QString, type);
+        QFETCH(bool, loading);
+        QFETCH(int, status);
+        Header h;
+        h.Type = type;
+        h.Status = 500;
+        h.Discount = 5;  // the customer's cash-discount percent
+        const QVariantMap row = h.storedValues(loading);
+        QCOMPARE(row.value("Status").toInt(), status);
+        QCOMPARE(row.value("Discount"), QVariant(0));
+        QCOMPARE(row.value("XGPS").toDouble(), 0.0);
+        QVERIFY(!row.value("XGPS").isNull());
+        QCOMPARE(row.value("YGPS").toDouble(), 0.0);
+        QVERIFY(!row.value("YGPS").isNull());
     }
 
     void nullStoredNumbersReloadAsZero() {

@@ -115,6 +115,14 @@ private slots:
         QTest::newRow("zero places") << 7.9 << 0 << "7";
         QTest::newRow("large") << 1e21 << 2 << "1e+21";
         QTest::newRow("NaN stays") << std::nan("") << 2 << "NaN";
+        // Binary noise never moves a cut.
+        QTest::newRow("7 % of 64") << 64 * 7 / 100.0 << 4 << "4.48";
+        QTest::newRow("64 less 7 %") << 64 - 64 * 7 / 100.0 << 4 << "59.52";
+        QTest::newRow("64 less 7 %, two places") << 64 - 64 * 7 / 100.0 << 2 << "59.52";
+        QTest::newRow("10.1 + 20.2") << 10.1 + 20.2 << 2 << "30.3";
+        QTest::newRow("three times 0.95 added") << 0.95 + 0.95 + 0.95 << 2 << "2.85";
+        QTest::newRow("a real fifth decimal is still cut") << 8.02499 << 4 << "8.0249";
+        QTest::newRow("8.0249999") << 8.0249999 << 4 << "8.0249";
     }
     void keepDecimals() {
         QFETCH(double, value);
@@ -134,6 +142,10 @@ private slots:
         QTest::newRow("units only") << 3.0 << 1.5 << 0.0 << 0.0 << 0.0 << 4.5;
         QTest::newRow("boxes only") << 0.0 << 2.0 << 3.0 << 6.0 << 0.0 << 36.0;
         QTest::newRow("full discount") << 2.0 << 10.0 << 0.0 << 0.0 << 100.0 << 0.0;
+        QTest::newRow("64 at 7 % is clean") << 64.0 << 1.0 << 0.0 << 0.0 << 7.0 << 59.52;
+        QTest::newRow("boxes and discount") << 3.0 << 2.5 << 1.0 << 12.0 << 10.0 << 33.75;
+        QTest::newRow("discount above 100 held at 100") << 2.0 << 10.0 << 0.0 << 0.0 << 150.0 << 0.0;
+        QTest::newRow("negative discount held at 0") << 2.0 << 10.0 << 0.0 << 0.0 << -5.0 << 20.0;
     }
     void lineNetAmount() {
         QFETCH(double, qty);
@@ -143,6 +155,43 @@ private slots:
         QFETCH(double, discount);
         QFETCH(double, amount);
         QCOMPARE(LineNetAmount(qty, price, qty1, equivalance, discount), amount);
+    }
+    void sumsAreClean_data() {
+        QTest::addColumn<QList<double>>("amounts");
+        QTest::addColumn<QString>("sum");
+        QTest::addColumn<QString>("sumKeptTo2");
+        QTest::newRow("10.1 + 20.2") << QList<double>{10.1, 20.2} << "30.3" << "30.3";
+        QTest::newRow("three lines of 0.95") << QList<double>{0.95, 0.95, 0.95} << "2.85" << "2.85";
+        QTest::newRow("tenths") << QList<double>{0.1, 0.2, 0.3, 0.4} << "1" << "1";
+        QTest::newRow("nothing") << QList<double>{} << "0" << "0";
+        QTest::newRow("with a negative") << QList<double>{59.52, -4.48} << "55.04" << "55.04";
+    }
+    void sumsAreClean() {
+        QFETCH(QList<double>, amounts);
+        QFETCH(QString, sum);
+        QFETCH(QString, sumKeptTo2);
+        QCOMPARE(NumberText(SumAmounts(amounts)), sum);
+        QCOMPARE(NumberText(KeepDecimals(SumAmounts(amounts), 2)), sumKeptTo2);
+    }
+    void manyLinesSumWithoutNoise() {
+        // 200 lines of 0.95 and 0.07: a running double sum drifts, the money sum does not.
+        double sum = 0;
+        for (int i = 0; i < 200; ++i) sum = AddAmounts(AddAmounts(sum, 0.95), 0.07);
+        QCOMPARE(NumberText(sum), QStringLiteral("204"));
+    }
+    void discountClamp_data() {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("held");
+        QTest::newRow("inside") << 12.5 << 12.5;
+        QTest::newRow("100") << 100.0 << 100.0;
+        QTest::newRow("above") << 150.0 << 100.0;
+        QTest::newRow("below") << -1.0 << 0.0;
+        QTest::newRow("no value") << std::nan("") << 0.0;
+    }
+    void discountClamp() {
+        QFETCH(double, percent);
+        QFETCH(double, held);
+        QCOMPARE(ClampDiscount(percent), held);
     }
     void lineWithoutQuantityHasNoAmount() {
         QVERIFY(std::isnan(LineNetAmount(std::nan(""), 10, 0, 0, 0)));

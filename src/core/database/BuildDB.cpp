@@ -442,6 +442,11 @@ QList<BuildDB::Step> makeSteps() {
     steps << S{82, {index("Header", "Customer, Type")}};
     steps << S{83, {index("Header", "Dat")}};
     steps << S{84, {index("TblTransactions", "Code, Type")}};
+    // The entry screens' item lists: own items by their target row, a category level by its
+    // path column.
+    steps << S{85, {index("SalesManItemTarget", "ItemCode")}};
+    steps << S{86, {index("Item", "Parent1"), index("Item", "Parent2"), index("Item", "Parent3"),
+                    index("Item", "Parent4"), index("Item", "Parent5"), index("Item", "Parent6")}};
     return steps;
 }
 

@@ -1,5 +1,6 @@
 #include "core/records/Header.h"
 
+#include "core/Globals.h"
 #include "core/records/Stored.h"
 
 const QStringList &Header::columns() {
@@ -16,8 +17,9 @@ const QStringList &Header::columns() {
     return names;
 }
 
-QVariantMap Header::storedValues() const {
+QVariantMap Header::storedValues(bool loadingAtWarehouse) const {
     using Stored::number;
+    const int stored = (loadingAtWarehouse && Type == QLatin1String("L")) ? 1 : 0;
     return {
         {QStringLiteral("PayMethod"), number(PaymentMethod)},
         {QStringLiteral("Code"), number(Code)},
@@ -28,16 +30,16 @@ QVariantMap Header::storedValues() const {
         {QStringLiteral("Dat"), Dat},
         {QStringLiteral("Remarks"), Remarks},
         {QStringLiteral("nTime"), Tim},
-        {QStringLiteral("Status"), Status},
+        {QStringLiteral("Status"), stored},
         {QStringLiteral("Device"), Device},
         {QStringLiteral("VAT"), number(VAT)},
         {QStringLiteral("WareHouse"), WareHouse},
         {QStringLiteral("CustName"), CustName},
         {QStringLiteral("Rate"), number(Rate)},
         {QStringLiteral("Curr"), Curr},
-        {QStringLiteral("Discount"), number(Discount)},
-        {QStringLiteral("XGPS"), number(XGPS)},
-        {QStringLiteral("YGPS"), number(YGPS)},
+        {QStringLiteral("Discount"), 0},
+        {QStringLiteral("XGPS"), number(Globals::GlobalX)},
+        {QStringLiteral("YGPS"), number(Globals::GlobalY)},
         {QStringLiteral("Warehouse2"), number(Warehouse2)},
     };
 }

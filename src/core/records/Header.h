@@ -46,7 +46,10 @@ struct Header {
     // VAT, WareHouse, CustName, Rate, Curr, Discount, XGPS, YGPS, Warehouse2. The save adds
     // the rest (Tim and OutTime: the save time; Sign; NewCurrency, NewRate, IdNumber) and
     // sets what differs by document kind.
-    QVariantMap storedValues() const;
+    // What is stored is never the in-memory state: Status is 0, or 1 for an approved order
+    // (L) loaded at the warehouse (never 500); Discount is 0 (the customer's percent only
+    // seeds the checkout's cash discount); XGPS and YGPS are GlobalX and GlobalY of Globals.
+    QVariantMap storedValues(bool loadingAtWarehouse = false) const;
 
     // A header rebuilt from a stored row: Code, Type, Customer, CustName, Dat (as stored),
     // Remarks, Remarks2 and Tim (the stored Tim column), each when the row has the column;

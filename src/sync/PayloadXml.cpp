@@ -1,4 +1,4 @@
-#include "customers/PayloadXml.h"
+#include "sync/PayloadXml.h"
 
 #include "core/Text.h"
 

@@ -1,0 +1,62 @@
+#include "checkout/CheckoutFigures.h"
+
+#include "core/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace CheckoutFigures {
+
+double refreshLineTotals(StockList &lines) {
+    double sum = 0;
+    for (int row = 0; row < lines.size(); ++row) {
+        StockTrans line = lines.at(row);
+        const double amount = LineNetAmount(line);
+        sum = AddAmounts(sum, amount);
+        line.Total = KeepDecimals(amount, 4);
+        lines.replace(row, line);
+    }
+    return sum;
+}
+
+QString totalText(double linesTotal) { return NumberText(KeepDecimals(linesTotal, 2)); }
+
+QString cashDiscountText(double linesTotal, double discountPercent) {
+    return NumberText(CleanDecimal(linesTotal * (1 - discountPercent / 100)));
+}
+
+QString vatTotalText(double totalBoxValue, double vatRate) {
+    return NumberText(KeepDecimals(totalBoxValue * (1 + vatRate / 100), 2));
+}
+
+namespace {
+double ratio(double found, double target) {
+    if (found == 0 || std::isnan(found)) return 0;
+    const double r = found / target * 100;  // a target of 0 gives infinity, capped below
+    return std::isnan(r) ? 0 : std::min(r, 100.0);
+}
+}  // namespace
+
+Scores familiesScores(const StockList &lines, int extraPointCount, int extraPoint) {
+    Scores s;
+    double distribution = 0;
+    double facing = 0;
+    for (const StockTrans &line : lines) {
+        distribution += ratio(line.QTY, line.Price);
+        facing += ratio(line.Bonos, line.Discount);
+    }
+    // A count without lines scores 0, not the 0/0 of an empty mean.
+    if (!lines.isEmpty()) {
+        s.distribution = distribution / lines.size();
+        s.facing = facing / lines.size();
+    }
+    s.extraPoints = ratio(extraPointCount, extraPoint);
+    s.average = (s.distribution + s.facing + s.extraPoints) / 3;
+    return s;
+}
+
+QString scoreText(double score) {
+    return QString::number(KeepDecimals(score, 2), 'f', 2) + QLatin1Char('%');
+}
+
+}  // namespace CheckoutFigures

@@ -1,0 +1,35 @@
+#pragma once
+// The figures the checkout shows: line amounts and the lines' total, the cash-discount and
+// VAT totals, and the four scores of a families count. Plain arithmetic on the document's
+// lines; the screen only writes the texts.
+
+#include "core/records/StockList.h"
+
+#include <QString>
+
+namespace CheckoutFigures {
+
+// Sets every line's Total to its amount cut to 4 decimals and returns the sum of the uncut
+// amounts (so two lines of 0.33335 make 0.6667, not 0.6666).
+double refreshLineTotals(StockList &lines);
+
+// The lines' total as the total box shows it: cut to 2 decimals, shortest form (12.5, 7).
+QString totalText(double linesTotal);
+// The total less the cash-discount percent, shortest form, not cut.
+QString cashDiscountText(double linesTotal, double discountPercent);
+// The number in the total box with VAT added, cut to 2 decimals, shortest form.
+QString vatTotalText(double totalBoxValue, double vatRate);
+
+struct Scores {
+    double distribution = 0;
+    double facing = 0;
+    double extraPoints = 0;
+    double average = 0;
+};
+// Families count: per line found / target x 100 (0 when nothing was found, 100 at most, so a
+// target of 0 with something found scores 100), averaged over the lines; none gives 0.
+Scores familiesScores(const StockList &lines, int extraPointCount, int extraPoint);
+// "66.66%": cut to 2 decimals, exactly two digits after the point.
+QString scoreText(double score);
+
+}  // namespace CheckoutFigures

@@ -1,0 +1,50 @@
+#pragma once
+// Saving the current document at checkout: one Header row, one StockTransactions row per
+// line in list order and one PrintLog row, in one transaction on a connection of its own.
+// Either all of them are stored or none is; the document stays in memory either way.
+//
+// A reopened document (edit) first loses its stored rows of the same Code and Type. The
+// in-memory header takes the save date, the remarks, the position and the payment method
+// before the insert, as the route after the save reads them.
+
+#include "core/records/OrderClass.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+struct DocumentSaveInput {
+    QString databasePath;  // the save opens a connection of its own on this file
+    QString remarks;       // the checkout's remarks box
+    int payMethod = 0;     // 1, 2, 3 or 5; 0 none (always 0 for C and X)
+    QString signature;     // Base64 PNG of the signature pad as shown
+    int extraPointCount = 0;  // Connection::ExtraPointCount, stored in Warehouse2 for A
+};
+
+struct DocumentSaveResult {
+    enum class Outcome {
+        Saved,
+        NoLines,  // nothing to store: nothing written
+        Failed,   // rolled back: nothing written
+    };
+    Outcome outcome = Outcome::Failed;
+    QString error;  // the driver's text when Failed
+    bool saved() const { return outcome == Outcome::Saved; }
+};
+
+class DocumentSave {
+public:
+    using Clock = std::function<QDateTime()>;
+    explicit DocumentSave(Clock clock = [] { return QDateTime::currentDateTime(); });
+
+    // Saves `doc` (the current document in practice). The clock is read once.
+    DocumentSaveResult run(OrderClass &doc, const DocumentSaveInput &input) const;
+
+    // Whether a families count may be saved: a loyalty photo exists for its Code. A failing
+    // count counts as none.
+    static bool hasLoyaltyPhoto(const QSqlDatabase &db, double documentCode);
+
+private:
+    Clock m_clock;
+};

@@ -1,0 +1,249 @@
+#include "entry/ItemListBrowser.h"
+
+#include "core/Connection.h"
+#include "core/Order.h"
+#include "core/Sql.h"
+#include "core/Text.h"
+#include "core/database/ConfigTables.h"
+#include "core/records/Stored.h"
+#include "entry/ItemEntry.h"
+
+#include <QSqlRecord>
+#include <cmath>
+
+ItemListBrowser::ItemListBrowser(ItemEntry *entry, QObject *parent)
+    : QObject(parent), m_entry(entry) {
+    entry->setRows(&m_items);
+}
+
+void ItemListBrowser::activate(double listWidth, double listHeight) {
+    filter.tileWidth = NumberText(listWidth);
+    filter.tileHeight = NumberText(listHeight);
+    OrderClass &doc = m_entry->document();
+    if (doc.Hdr.Type == QLatin1String("B")) m_entry->panel.minVisible = true;
+    m_entry->Code = 0;
+    filter.edit = doc.edit;
+    Fill();
+    fillManufacturers();
+    SetConstarints(listWidth, listHeight);
+}
+
+void ItemListBrowser::fillManufacturers() {
+    QList<CategoryRow> rows;
+    readCategories(QStringLiteral("SELECT Code, Name FROM Manifacturer ORDER BY rowid"), {}, &rows, nullptr);
+    m_manufacturers.setRows(rows);
+}
+
+void ItemListBrowser::SetConstarints(double listWidth, double listHeight) {
+    EntryPanel &p = m_entry->panel;
+    m_entry->AllowPrices = m_entry->AllowBonos = true;
+    p.priceEnabled = false;
+    const auto rights = ConfigTables::readSalesManGeneralSettings(m_entry->db());
+    if (rights.hasRow()) {
+        // A NULL column is "otherwise": the right is given.
+        m_entry->AllowPrices = p.priceEnabled = rights.ModifyPrice.value_or(1) != 0;
+        m_entry->AllowBonos = p.bonusGroupEnabled = p.bonusEnabled = rights.AllowBonos.value_or(1) != 0;
+        m_entry->AllowDiscount = p.discountEnabled = rights.AllowDiscount.value_or(1) != 0;
+    } else {
+        // Unreadable or empty: price and bonus may change; the discount right stays as it was.
+        m_entry->AllowPrices = p.priceEnabled = true;
+    }
+
+    filter.hidePrices = 1;
+    filter.hideOutOfStock = false;
+    tileColumns = 1;
+    const auto settings = ConfigTables::readSettings(m_entry->db());
+    if (settings.hasRow()) {
+        // 0 or empty counts as three tiles across and three rows in view: the Part's formula
+        // has no answer there, and one tile the size of the list helps nobody.
+        double n = ConfigTables::realField(settings.record, "CatalogLisyView").value_or(0);
+        if (std::floor(n) < 1) n = DefaultTiles;
+        tileColumns = int(std::floor(n));
+        filter.tileWidth = NumberText(listWidth / tileColumns - n * n);
+        qint64 rowsInView = settings.ListViewCount.value_or(0);
+        if (rowsInView < 1) rowsInView = qint64(DefaultTiles);
+        filter.tileHeight = NumberText(listHeight / double(rowsInView));
+        filter.hideOutOfStock = settings.HideOutOfStock.value_or(0) == 1;
+        filter.hidePrices = settings.HidePrices.value_or(0) == 1 ? 0 : 1;
+    }
+    if (m_entry->document().Hdr.Type == QLatin1String("B"))
+        p.bonusGroupEnabled = p.priceGroupEnabled = p.discountGroupEnabled = false;
+    emit m_entry->panelChanged();
+}
+
+bool ItemListBrowser::readCategories(const QString &sql, const QVariant &parent,
+                                     QList<CategoryRow> *rows, QString *error) {
+    Sql::Params params;
+    if (parent.isValid()) params[QStringLiteral(":T1")] = parent;
+    return Sql::forEachRow(
+        m_entry->db(), sql, params,
+        [&](const QSqlRecord &r) { rows->append({r.value(0).toDouble(), r.value(1).toString()}); },
+        error);
+}
+
+void ItemListBrowser::Fill() {
+    QList<CategoryRow> rows;
+    readCategories(QStringLiteral("SELECT Code, Name FROM Categories WHERE Parent = -1 ORDER BY Serial"),
+                   {}, &rows, nullptr);
+    m_categories.setRows(rows);
+    Clicks = 0;
+}
+
+void ItemListBrowser::Refill() {
+    m_entry->Code = 0;
+    QList<CategoryRow> rows;
+    readCategories(QStringLiteral("SELECT Code, Name FROM Categories WHERE Parent = -1"), {}, &rows, nullptr);
+    m_categories.setRows(rows);
+    Clicks = 0;
+}
+
+bool ItemListBrowser::fillSubCateg(double code) {
+    QList<CategoryRow> rows;
+    QString error;
+    if (!readCategories(QStringLiteral("SELECT Code, Name FROM Categories WHERE Parent = :T1 ORDER BY Serial"),
+                        Stored::number(code), &rows, &error)) {
+        LblSearch = error;
+        emit searchMessage(error);
+        return false;
+    }
+    if (rows.isEmpty()) {
+        // A leaf shows itself, so the next tap lists by the next path column.
+        for (const CategoryRow &r : m_categories.rows())
+            if (r.Code == code) rows.append(r);
+        if (rows.isEmpty()) rows.append({code, QString()});
+    }
+    m_categories.setRows(rows);
+    return true;
+}
+
+void ItemListBrowser::tapCategory(int row) {
+    if (row < 0 || row >= m_categories.size()) return;
+    const CategoryRow tapped = m_categories.at(row);
+    m_entry->EmptySelection();
+    LastCode = tapped.Code;
+    Connection::GCateg = int(tapped.Code);
+    Connection::GClicks = Clicks;
+    display(tapped.Code);
+    emit mainPanelRequested();
+    fillSubCateg(tapped.Code);
+}
+
+void ItemListBrowser::up() {
+    m_entry->Code = 0;
+    Clicks = qMax(0, Clicks - 1);
+    QString error;
+    bool found = false;
+    double parent = 0;
+    const bool ok = Sql::forEachRow(
+        m_entry->db(),
+        QStringLiteral("SELECT Parent FROM Categories WHERE Parent = "
+                       "(SELECT Parent FROM Categories WHERE Code = :T1 LIMIT 1) LIMIT 1"),
+        {{QStringLiteral(":T1"), Stored::number(LastCode)}},
+        [&](const QSqlRecord &r) {
+            found = true;
+            parent = r.value(0).toDouble();
+        },
+        &error);
+    if (!ok) {
+        Clicks = 0;
+        return;
+    }
+    if (!found) return;
+    LastCode = parent;
+    fillSubCateg(parent);
+}
+
+void ItemListBrowser::fillItems(const QList<ItemRecord> &rows) {
+    m_items.setRows(rows);
+    emit itemsFilled();
+}
+
+bool ItemListBrowser::display(double code) {
+    OrderClass &doc = m_entry->document();
+    // A header without a price list takes "0" here and keeps it.
+    if (doc.Hdr.CustomerPL.isEmpty()) doc.Hdr.CustomerPL = QStringLiteral("0");
+    const auto list = code == 0 ? ItemLists::List::All : ItemLists::List::Category;
+    QList<ItemRecord> rows;
+    const bool ok = ItemLists::read(m_entry->db(), ItemLists::build(list, filter, doc.Hdr.CustomerPL, code, Clicks),
+                                    &rows);
+    const bool filled = ok && !rows.isEmpty();
+    if (filled) {
+        fillItems(rows);
+        ++Clicks;
+    }
+    m_entry->CurrSelectIndex = -1;
+    emit selectionCleared();
+    m_entry->Total();
+    return filled;
+}
+
+void ItemListBrowser::allItems() {
+    display(0);
+    emit mainPanelRequested();
+    Clicks = 0;
+}
+
+namespace {
+// LIKE's own case rule: Latin letters match in either case, nothing else is folded.
+QString foldLatin(const QString &text) {
+    QString out = text;
+    for (QChar &c : out)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    return out;
+}
+bool hasWildcard(const QString &text) {
+    return text.contains(QLatin1Char('%')) || text.contains(QLatin1Char('_'));
+}
+}  // namespace
+
+bool ItemListBrowser::refinesLastSearch(const QString &text) const {
+    return m_lastSearch.size() > 2 && text.size() > m_lastSearch.size() && text.startsWith(m_lastSearch) &&
+           !hasWildcard(text) && m_lastSearchPriceList == m_entry->document().Hdr.CustomerPL &&
+           m_lastSearchEdit == filter.edit && m_lastSearchHidesOutOfStock == filter.hideOutOfStock &&
+           m_lastSearchTile == filter.tileWidth + QLatin1Char('x') + filter.tileHeight +
+                                   QString::number(filter.hidePrices);
+}
+
+void ItemListBrowser::search(const QString &text) {
+    m_entry->Code = 0;
+    if (text.size() <= 2) return;
+    QList<ItemRecord> rows;
+    if (refinesLastSearch(text)) {
+        // Typing on narrows the last result: a row that holds the longer text held the shorter.
+        const QString needle = foldLatin(text);
+        for (const ItemRecord &r : std::as_const(m_lastSearchRows))
+            if (foldLatin(r.ItemName).contains(needle) || NumberText(r.ItemCode).contains(needle) ||
+                foldLatin(r.ExternalCode).contains(needle))
+                rows.append(r);
+    } else {
+        ItemLists::read(m_entry->db(),
+                        ItemLists::build(ItemLists::List::Search, filter, m_entry->document().Hdr.CustomerPL, text),
+                        &rows);
+    }
+    m_lastSearch = text;
+    m_lastSearchRows = rows;
+    m_lastSearchPriceList = m_entry->document().Hdr.CustomerPL;
+    m_lastSearchEdit = filter.edit;
+    m_lastSearchHidesOutOfStock = filter.hideOutOfStock;
+    m_lastSearchTile = filter.tileWidth + QLatin1Char('x') + filter.tileHeight + QString::number(filter.hidePrices);
+    fillItems(rows);
+    m_entry->Total();
+}
+
+void ItemListBrowser::manufacturer(double code) {
+    QList<ItemRecord> rows;
+    ItemLists::read(m_entry->db(),
+                    ItemLists::build(ItemLists::List::Manufacturer, filter,
+                                     m_entry->document().Hdr.CustomerPL, code),
+                    &rows);
+    fillItems(rows);
+    emit mainPanelRequested();
+}
+
+void ItemListBrowser::release() {
+    m_lastSearch.clear();
+    m_lastSearchRows.clear();
+    m_categories.clear();
+    m_manufacturers.clear();
+    m_items.clear();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// What the list entry screen shows beside the item panel, without pixels: the rights and
+// settings it obeys (SetConstarints), the category level in Lst with its depth, and the item
+// lists (a category level, all items, the search, a manufacturer) filled into the rows.
+// Every query runs on the entry core's connection; the item lists come from ItemLists.
+
+#include "entry/CategoryModel.h"
+#include "entry/ItemLists.h"
+#include "entry/ItemRowModel.h"
+
+#include <QObject>
+
+class ItemEntry;
+
+class ItemListBrowser : public QObject {
+    Q_OBJECT
+public:
+    explicit ItemListBrowser(ItemEntry *entry, QObject *parent = nullptr);
+
+    ItemEntry *entry() const { return m_entry; }
+    CategoryModel *categories() { return &m_categories; }  // Lst
+    ItemRowModel *items() { return &m_items; }             // Lstm
+    CategoryModel *manufacturers() { return &m_manufacturers; }  // LstMani
+
+    int Clicks = 0;
+    double LastCode = 0;
+    QString LblSearch;      // a failed subcategory query writes its message here
+    ItemLists::Filter filter;
+    int tileColumns = 1;
+    static constexpr double DefaultTiles = 3;  // CatalogLisyView or ListViewCount 0 or empty
+
+    // Activation (FillCategoies): tile sizes from the list, the minimum field of a suggested
+    // order, no selected item, the active-item condition, the top categories, the settings.
+    void activate(double listWidth, double listHeight);
+    void SetConstarints(double listWidth, double listHeight);
+    void Fill();    // top categories by Serial
+    void Refill();  // top-level button: top categories in storage order
+    void fillManufacturers();  // LstMani: the rows of Manifacturer
+
+    void tapCategory(int row);    // Lst_changeHandler
+    bool fillSubCateg(double code);
+    void up();                    // CmdUp_Click
+    void allItems();              // allitems
+    bool display(double code);    // a category level (0: all items)
+    void search(const QString &text);
+    void manufacturer(double code);
+    void release();               // leaving the screen: the lists let their rows go
+
+signals:
+    void mainPanelRequested();
+    void itemsFilled();     // the item list was filled anew: refresh the rows in view
+    void selectionCleared();
+    void searchMessage(const QString &text);
+
+private:
+    bool readCategories(const QString &sql, const QVariant &parent, QList<CategoryRow> *rows,
+                        QString *error);
+    void fillItems(const QList<ItemRecord> &rows);
+    bool refinesLastSearch(const QString &text) const;
+
+    ItemEntry *m_entry;
+    CategoryModel m_categories;
+    CategoryModel m_manufacturers;
+    ItemRowModel m_items;
+    // The last search and what it was run under, so that typing on narrows it in memory.
+    QString m_lastSearch;
+    QList<ItemRecord> m_lastSearchRows;
+    QString m_lastSearchPriceList, m_lastSearchTile;
+    bool m_lastSearchEdit = false, m_lastSearchHidesOutOfStock = false;
+};

@@ -1,0 +1,142 @@
+#include "entry/ItemLists.h"
+
+#include "core/Connection.h"
+#include "core/records/Stored.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace ItemLists {
+
+namespace {
+
+// PriceListTransaction.Item is TEXT and Item.ItemCode INTEGER: compared as numbers no index
+// serves the lookup, so the code is matched as the texts a whole number is stored under.
+constexpr const char *PriceColumn =
+    "ifnull((SELECT p.Price FROM PriceListTransaction p WHERE p.PriceList = :PL"
+    " AND p.Item IN (CAST(Item.ItemCode AS TEXT), CAST(Item.ItemCode AS TEXT) || '.0')"
+    " LIMIT 1), Item.Price)";
+
+QString columns(const Filter &f) {
+    QString c = QStringLiteral(
+        "SELECT Item.ItemCode, Item.ItemName, Item.ItemDescription, ");
+    if (f.olderRows) c += QStringLiteral("Item.Picture, ");
+    c += QStringLiteral(
+        "Item.Category, Item.Active, Item.Unit, Item.Manifacturer, Item.Serial, Item.CostPrice,"
+        " Item.Equiv, Item.ParentItem, 0 AS Balance, Item.MaxPrice, Item.MINPrice, Item.OutofStock,"
+        " Item.BarCode, Item.Pallet, Item.Box, Item.ConsumerPrice, Item.Unit1, Item.Unit2, Item.Price2,"
+        " Item.Parent1, Item.Parent2, Item.Parent3, Item.Parent4, Item.Parent5, Item.Parent6,"
+        " Item.SPrice1, Item.SPrice2, Item.SPrice3, Item.SPrice4, Item.SPrice5, Item.ExternalCode,"
+        " Item.Opp, 0 AS LastPrice, ");
+    c += QLatin1String(PriceColumn);
+    c += QStringLiteral(" AS Price, 0 AS Qty, 0 AS Bonos, 0 AS Discount, 0 AS Price3");
+    if (!f.olderRows) c += QStringLiteral(", :LstH AS LstH, :LstW AS LstWisdth, :HP AS HidePrices");
+    return c + QStringLiteral(" FROM Item");
+}
+
+QVariant codeValue(const QVariant &v) { return Stored::number(v.toDouble()); }
+
+double num(const QVariant &v) { return v.isNull() ? 0 : v.toDouble(); }
+
+}  // namespace
+
+QString depthColumn(int clicks) {
+    return QStringLiteral("Parent%1").arg(qBound(0, clicks, 5) + 1);
+}
+
+Query build(List list, const Filter &filter, const QString &priceList, const QVariant &value,
+            int clicks) {
+    using namespace Connection::detail;
+    Query q;
+    q.sql = columns(filter);
+    // A price list without value binds as the empty text: it matches no row.
+    q.params[QStringLiteral(":PL")] = priceList.isNull() ? QStringLiteral("") : priceList;
+    if (!filter.olderRows) {
+        q.params[QStringLiteral(":LstH")] = filter.tileHeight;
+        q.params[QStringLiteral(":LstW")] = filter.tileWidth;
+        q.params[QStringLiteral(":HP")] = filter.hidePrices;
+    }
+    if (list == List::Single) {
+        q.sql += QStringLiteral(" WHERE Item.ItemCode = :T1");
+        q.params[QStringLiteral(":T1")] = codeValue(value);
+        return q;
+    }
+    q.sql += QStringLiteral(" WHERE") + QLatin1String(OwnItems);
+    if (list == List::Manufacturer || !filter.edit) q.sql += QLatin1String(ActiveOnly);
+    if (filter.hideOutOfStock) q.sql += QStringLiteral(" AND Item.OutofStock = 0");
+    switch (list) {
+    case List::Category:
+        q.sql += QStringLiteral(" AND Item.%1 = :T1").arg(depthColumn(clicks));
+        q.params[QStringLiteral(":T1")] = codeValue(value);
+        break;
+    case List::Search:
+        q.sql += QStringLiteral(" AND (Item.ItemName LIKE :T1 OR Item.ItemCode LIKE :T1"
+                                " OR Item.ExternalCode LIKE :T1)");
+        q.params[QStringLiteral(":T1")] = QStringLiteral("%") + value.toString() + QStringLiteral("%");
+        break;
+    case List::Manufacturer:
+        q.sql += QStringLiteral(" AND Item.Manifacturer = :T1");
+        q.params[QStringLiteral(":T1")] = codeValue(value);
+        break;
+    case List::All:
+    case List::Single:
+        break;
+    }
+    q.sql += QLatin1String(BySerial);
+    return q;
+}
+
+bool read(const QSqlDatabase &db, const Query &query, QList<ItemRecord> *rows, QString *error) {
+    rows->clear();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(query.sql)) {
+        if (error) *error = q.lastError().text();
+        return false;
+    }
+    for (auto it = query.params.cbegin(); it != query.params.cend(); ++it) q.bindValue(it.key(), it.value());
+    if (!q.exec()) {
+        if (error) *error = q.lastError().text();
+        return false;
+    }
+    const QSqlRecord r = q.record();
+    const int iCode = r.indexOf(QStringLiteral("ItemCode")), iName = r.indexOf(QStringLiteral("ItemName")),
+              iDesc = r.indexOf(QStringLiteral("ItemDescription")), iPic = r.indexOf(QStringLiteral("Picture")),
+              iCat = r.indexOf(QStringLiteral("Category")), iMan = r.indexOf(QStringLiteral("Manifacturer")),
+              iSerial = r.indexOf(QStringLiteral("Serial")), iOut = r.indexOf(QStringLiteral("OutofStock")),
+              iBox = r.indexOf(QStringLiteral("Box")), iU1 = r.indexOf(QStringLiteral("Unit1")),
+              iU2 = r.indexOf(QStringLiteral("Unit2")), iP1 = r.indexOf(QStringLiteral("Parent1")),
+              iExt = r.indexOf(QStringLiteral("ExternalCode")), iPrice = r.indexOf(QStringLiteral("Price")),
+              iH = r.indexOf(QStringLiteral("LstH")), iW = r.indexOf(QStringLiteral("LstWisdth")),
+              iHP = r.indexOf(QStringLiteral("HidePrices"));
+    while (q.next()) {
+        ItemRecord it;
+        it.ItemCode = num(q.value(iCode));
+        it.ItemName = q.value(iName).toString();
+        it.ItemDescription = q.value(iDesc).toString();
+        if (iPic >= 0) {
+            it.hasPicture = !q.value(iPic).isNull();
+            it.Picture = q.value(iPic).toByteArray();
+        }
+        it.Category = num(q.value(iCat));
+        it.Manifacturer = num(q.value(iMan));
+        it.Serial = q.value(iSerial).toInt();
+        it.OutofStock = num(q.value(iOut));
+        it.Box = num(q.value(iBox));
+        it.Unit1 = q.value(iU1).toString();
+        it.Unit2 = q.value(iU2).toString();
+        for (int k = 0; k < 6; ++k) it.Parent[std::size_t(k)] = num(q.value(iP1 + k));
+        it.ExternalCode = q.value(iExt).toString();
+        it.Price = num(q.value(iPrice));
+        if (iH >= 0) {
+            it.LstH = q.value(iH).toString();
+            it.LstWisdth = q.value(iW).toString();
+            it.HidePrices = q.value(iHP).toInt();
+        }
+        rows->append(it);
+    }
+    return true;
+}
+
+}  // namespace ItemLists

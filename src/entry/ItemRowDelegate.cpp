@@ -1,0 +1,129 @@
+#include "entry/ItemRowDelegate.h"
+
+#include "core/Text.h"
+#include "core/database/BuildDB.h"
+#include "entry/ItemRowModel.h"
+#include "platform/Storage.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+const ItemRecord *recordOf(const QModelIndex &index) {
+    return static_cast<const ItemRecord *>(index.data(ItemRowModel::RecordRole).value<const void *>());
+}
+double sizeText(const QString &text, double fallback) {
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok && v >= 1 ? v : fallback;
+}
+}  // namespace
+
+ItemRowDelegate::ItemRowDelegate(Kind kind, QObject *parent) : QStyledItemDelegate(parent), m_kind(kind) {}
+
+PictureCache &ItemRowDelegate::pictures(Kind kind) {
+    static PictureCache tile, older;
+    return kind == Kind::Tile ? tile : older;
+}
+
+bool ItemRowDelegate::showsPrice(const ItemRecord &record, Kind kind) {
+    return kind == Kind::Older || record.HidePrices != 0;
+}
+
+QStringList ItemRowDelegate::lineTexts(const QModelIndex &index) {
+    const ShownValues v = index.data(ItemRowModel::ShownRole).value<ShownValues>();
+    return {NumberText(v.Qty), NumberText(v.Bonos), NumberText(v.Unit2), NumberText(v.Discount),
+            NumberText(v.Price)};
+}
+
+QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {
+    if (m_kind == Kind::Older) return {300, 260};
+    const ItemRecord *r = recordOf(index);
+    if (!r) return {240, 180};
+    // Whole pixels; a tile is never smaller than a finger.
+    return {int(qMax(120.0, sizeText(r->LstWisdth, 240))), int(qMax(120.0, sizeText(r->LstH, 180)))};
+}
+
+QRect ItemRowDelegate::pictureRect(const QRect &row) const {
+    const int side = m_kind == Kind::Older ? qMin(row.width() - 16, row.height() / 2) : qMin(64, row.height() / 3);
+    return {row.right() - 8 - side, row.top() + 8, side, side};
+}
+
+QPixmap ItemRowDelegate::pictureOf(const ItemRecord &r) const {
+    const QString key = NumberText(r.ItemCode);
+    if (m_kind == Kind::Older) {
+        const QByteArray bytes = r.Picture;
+        return pictures(m_kind).picture(key, [bytes] {
+            QPixmap p;
+            if (!bytes.isEmpty()) p.loadFromData(bytes);
+            return p;
+        });
+    }
+    const QString file = BuildDB::pictureFileName(r.ItemCode, r.ItemDescription.isEmpty() ? QVariant()
+                                                                                          : QVariant(r.ItemDescription));
+    return pictures(m_kind).picture(key, [file] {
+        QPixmap p;
+        if (!file.isEmpty()) p.load(QDir(Storage::privateDirectory()).filePath(file));
+        return p;
+    });
+}
+
+void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const {
+    const ItemRecord *r = recordOf(index);
+    if (!r) return;
+    const QStringList v = lineTexts(index);  // Qty, Bonos, Unit2, Discount, Price
+    const bool inDocument = v[0] != QLatin1String("0") || v[1] != QLatin1String("0") || v[2] != QLatin1String("0");
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect box = option.rect.adjusted(4, 4, -4, -4);
+    QPainterPath path;
+    path.addRoundedRect(box, 10, 10);
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->fillPath(path, inDocument ? QColor(0xe3, 0xf4, 0xe8) : QColor(Qt::white));
+    painter->setPen(QPen(selected ? QColor(0x0b, 0x5e, 0x7e) : QColor(0xc5, 0xd0, 0xda), selected ? 3 : 1));
+    painter->drawPath(path);
+
+    const QRect pic = pictureRect(box);
+    const QPixmap pixmap = pictureOf(*r);
+    if (!pixmap.isNull()) painter->drawPixmap(pic, pixmap.scaled(pic.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    QFont f = option.font;
+    f.setBold(true);
+    f.setPointSizeF(qMax(11.0, f.pointSizeF()));
+    painter->setFont(f);
+    painter->setPen(QColor(0x1d, 0x27, 0x33));
+    const int textRight = m_kind == Kind::Older ? box.right() - 8 : pic.left() - 6;
+    const int textTop = m_kind == Kind::Older ? pic.bottom() + 6 : box.top() + 8;
+    QRect nameRect(box.left() + 8, textTop, textRight - box.left() - 8, 48);
+    painter->drawText(nameRect, Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, r->ItemName);
+    f.setBold(false);
+    f.setPointSizeF(f.pointSizeF() - 1);
+    painter->setFont(f);
+    const int line = painter->fontMetrics().height() + 2;
+    int y = nameRect.bottom() + 4;
+    auto row = [&](const QString &text, const QColor &colour = QColor(0x4a, 0x57, 0x66)) {
+        painter->setPen(colour);
+        painter->drawText(QRect(box.left() + 8, y, box.width() - 16, line), Qt::AlignRight | Qt::AlignVCenter, text);
+        y += line;
+    };
+    row(QStringLiteral("الرمز %1   التسلسل %2").arg(NumberText(r->ItemCode)).arg(r->Serial));
+    if (showsPrice(*r, m_kind)) row(QStringLiteral("السعر %1").arg(v[4]), QColor(0x0b, 0x5e, 0x7e));
+    row(QStringLiteral("الكمية %1   بونص %2").arg(v[0], v[1]));
+    row(QStringLiteral("وحدة ثانية %1   خصم %2%").arg(v[2], v[3]));
+    painter->restore();
+}
+
+bool ItemRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) {
+    if (m_kind == Kind::Older && event->type() == QEvent::MouseButtonDblClick) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (pictureRect(option.rect.adjusted(4, 4, -4, -4)).contains(mouse->position().toPoint())) {
+            emit pictureDoubleTapped(index);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Item rows painted as tiles from the model: name, code and serial, the price unless the
+// record hides it, and the five line values. Only rows in view are painted, and always from
+// the model, so a reused row never shows another item's values.
+//
+// Two kinds: the list entry screen's tiles (size from the record's LstWisdth and LstH, the
+// picture from the item's picture file) and the older screen's rows (fixed size, the
+// record's stored Picture; a double tap on the picture asks for the picture callout).
+
+#include "entry/PictureCache.h"
+
+#include <QStyledItemDelegate>
+
+struct ItemRecord;
+
+class ItemRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    enum class Kind { Tile, Older };
+    explicit ItemRowDelegate(Kind kind, QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+    // The picture cache of each row kind.
+    static PictureCache &pictures(Kind kind);
+    // Where a row's picture is drawn within its rect.
+    QRect pictureRect(const QRect &row) const;
+    // The texts a row shows for the record's line values (for tests and the painter).
+    static QStringList lineTexts(const QModelIndex &index);
+    static bool showsPrice(const ItemRecord &record, Kind kind);
+
+signals:
+    void pictureDoubleTapped(const QModelIndex &index);
+
+private:
+    QPixmap pictureOf(const ItemRecord &record) const;
+    Kind m_kind;
+};

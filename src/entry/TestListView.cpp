@@ -1,0 +1,433 @@
+#include "entry/TestListView.h"
+
+#include "core/Order.h"
+#include "core/Text.h"
+#include "entry/CalculatorPad.h"
+#include "platform/Callout.h"
+#include "platform/Navigator.h"
+#include "platform/Timers.h"
+#include "platform/ViewRegistry.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QScroller>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using Field = ItemEntry::Field;
+
+TestListView::TestListView(QWidget *parent) : TestListView(Design{}, parent) {}
+
+TestListView::TestListView(Design design, QWidget *parent)
+    : View(parent), m_design(std::move(design)), m_entry(m_design.entry), m_browser(&m_entry),
+      m_delegate(new ItemRowDelegate(m_design.olderRows ? ItemRowDelegate::Kind::Older : ItemRowDelegate::Kind::Tile,
+                                     this)) {
+    m_browser.filter.olderRows = m_design.olderRows;
+    build();
+}
+
+namespace {
+QListView *makeList(QWidget *parent, const QString &name) {
+    auto *list = new QListView(parent);
+    list->setObjectName(name);
+    list->setUniformItemSizes(true);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
+    return list;
+}
+QPushButton *makeButton(const QString &text, const QString &name, QWidget *parent) {
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setMinimumSize(56, 52);
+    return b;
+}
+}  // namespace
+
+QPushButton *TestListView::fieldButton(Field f, const QString &name) {
+    auto *b = makeButton(QString(), name, this);
+    b->setMinimumWidth(96);
+    b->setStyleSheet(QStringLiteral("background: #fbfdff; font-size: 15pt; font-weight: bold;"));
+    connect(b, &QPushButton::clicked, this, [this, f] { openKeypad(f); });
+    m_fields[f] = b;
+    return b;
+}
+
+void TestListView::build() {
+    setLayoutDirection(Qt::RightToLeft);
+    auto *root = new QHBoxLayout(content());
+    root->setContentsMargins(8, 8, 8, 8);
+    root->setSpacing(8);
+
+    // Categories.
+    auto *catColumn = new QVBoxLayout;
+    auto *catKeys = new QHBoxLayout;
+    auto *up = makeButton(QStringLiteral("للأعلى"), QStringLiteral("CmdUp"), content());
+    auto *top = makeButton(QStringLiteral("الرئيسية"), QStringLiteral("Refill"), content());
+    catKeys->addWidget(up);
+    catKeys->addWidget(top);
+    catColumn->addLayout(catKeys);
+    m_lst = makeList(content(), QStringLiteral("Lst"));
+    m_lst->setModel(m_browser.categories());
+    catColumn->addWidget(m_lst, 3);
+    m_lstMani = makeList(content(), QStringLiteral("LstMani"));
+    m_lstMani->setMaximumHeight(140);
+    m_lstMani->setModel(m_browser.manufacturers());
+    catColumn->addWidget(m_lstMani, 1);
+    auto *catBox = new QWidget(content());
+    catBox->setLayout(catColumn);
+    catBox->setFixedWidth(220);
+    root->addWidget(catBox);
+
+    // Items and search.
+    m_main = new QWidget(content());
+    m_main->setObjectName(QStringLiteral("Main"));
+    auto *mainLayout = new QVBoxLayout(m_main);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    auto *searchRow = new QHBoxLayout;
+    m_search = new QLineEdit(m_main);
+    m_search->setObjectName(QStringLiteral("TxtSearch"));
+    m_search->setPlaceholderText(QStringLiteral("بحث بالاسم أو الرمز"));
+    m_lblSearch = makeButton(QStringLiteral("مسح"), QStringLiteral("LblSearch"), m_main);
+    auto *all = makeButton(QStringLiteral("كل المواد"), QStringLiteral("allitems"), m_main);
+    searchRow->addWidget(m_search, 1);
+    searchRow->addWidget(m_lblSearch);
+    searchRow->addWidget(all);
+    mainLayout->addLayout(searchRow);
+    m_lstm = makeList(m_main, QStringLiteral("Lstm"));
+    m_lstm->setModel(m_browser.items());
+    m_lstm->setItemDelegate(m_delegate);
+    m_lstm->setViewMode(QListView::IconMode);
+    m_lstm->setMovement(QListView::Static);
+    m_lstm->setResizeMode(QListView::Adjust);
+    m_lstm->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstm->setSpacing(2);
+    if (m_design.olderRows) {
+        m_lstm->setFlow(QListView::LeftToRight);
+        m_lstm->setWrapping(false);
+    } else {
+        m_lstm->setFlow(QListView::LeftToRight);
+        m_lstm->setWrapping(true);
+    }
+    mainLayout->addWidget(m_lstm, 1);
+    m_firstGroup = new QWidget(content());
+    m_firstGroup->setObjectName(QStringLiteral("FirstGroup"));
+    auto *firstLayout = new QVBoxLayout(m_firstGroup);
+    m_lstCateg1 = makeList(m_firstGroup, QStringLiteral("LstCateg1"));
+    firstLayout->addWidget(m_lstCateg1);
+    m_firstGroup->hide();  // the main panel shows first
+    root->addWidget(m_main, 1);
+    root->addWidget(m_firstGroup, 1);
+
+    // Item panel.
+    auto *panel = new QWidget(content());
+    panel->setObjectName(QStringLiteral("ItemPanel"));
+    panel->setFixedWidth(380);
+    auto *p = new QVBoxLayout(panel);
+    p->setContentsMargins(0, 0, 0, 0);
+    m_txtName = new QLabel(panel);
+    m_txtName->setObjectName(QStringLiteral("txtName"));
+    m_txtName->setWordWrap(true);
+    m_txtName->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold;"));
+    p->addWidget(m_txtName);
+    auto *ids = new QHBoxLayout;
+    m_serial = new QLabel(panel);
+    m_serial->setObjectName(QStringLiteral("TxtSerial"));
+    m_external = new QLabel(panel);
+    m_external->setObjectName(QStringLiteral("TxtExternalCode"));
+    ids->addWidget(m_serial);
+    ids->addWidget(m_external);
+    p->addLayout(ids);
+
+    auto stepRow = [&](QGridLayout *g, int row, const QString &caption, Field f, const QString &field,
+                       const QString &plus, const QString &minus) {
+        g->addWidget(new QLabel(caption, panel), row, 0);
+        auto *m = makeButton(QStringLiteral("−"), minus, panel);
+        auto *v = fieldButton(f, field);
+        auto *pl = makeButton(QStringLiteral("+"), plus, panel);
+        g->addWidget(pl, row, 1);
+        g->addWidget(v, row, 2);
+        g->addWidget(m, row, 3);
+        connect(pl, &QPushButton::clicked, this, [this, f] { m_entry.step(f, 1); });
+        connect(m, &QPushButton::clicked, this, [this, f] { m_entry.step(f, -1); });
+        m_steps[plus] = pl;
+        m_steps[minus] = m;
+    };
+    auto group = [&](const QString &name) {
+        auto *box = new QGroupBox(panel);
+        box->setObjectName(name);
+        box->setFlat(true);
+        auto *g = new QGridLayout(box);
+        g->setContentsMargins(0, 0, 0, 0);
+        p->addWidget(box);
+        return std::pair{box, g};
+    };
+    auto *qtyGrid = new QGridLayout;
+    stepRow(qtyGrid, 0, QStringLiteral("الكمية"), Field::Qty, QStringLiteral("TxtQtyZ"), QStringLiteral("cmdPlus"),
+            QStringLiteral("CmdMin"));
+    p->addLayout(qtyGrid);
+    auto [unit, unitGrid] = group(QStringLiteral("theNewUnit"));
+    m_newUnit = unit;
+    stepRow(unitGrid, 0, QStringLiteral("وحدة ثانية"), Field::Unit2, QStringLiteral("TxtUnit2QTY2"),
+            QStringLiteral("cmdPlus21"), QStringLiteral("CmdMin21"));
+    m_eqiv = new QLabel(panel);
+    m_eqiv->setObjectName(QStringLiteral("TxtEqiv"));
+    unitGrid->addWidget(new QLabel(QStringLiteral("في الصندوق"), panel), 1, 0);
+    unitGrid->addWidget(m_eqiv, 1, 2);
+    auto [bon, bonGrid] = group(QStringLiteral("GrpBonos"));
+    m_grpBonos = bon;
+    stepRow(bonGrid, 0, QStringLiteral("بونص"), Field::Bonus, QStringLiteral("TxtBonus"), QStringLiteral("cmdPlus1"),
+            QStringLiteral("CmdMin1"));
+    auto [pri, priGrid] = group(QStringLiteral("GrpPrices"));
+    m_grpPrices = pri;
+    stepRow(priGrid, 0, QStringLiteral("السعر"), Field::Price, QStringLiteral("TxtPrice"), QStringLiteral("cmdPlus0"),
+            QStringLiteral("CmdMin0"));
+    auto [dis, disGrid] = group(QStringLiteral("GrpDiscount"));
+    m_grpDiscount = dis;
+    stepRow(disGrid, 0, QStringLiteral("خصم %"), Field::Discount, QStringLiteral("txtDiscount"),
+            QStringLiteral("CmdDiscountPlus"), QStringLiteral("CmdDiscountMin"));
+
+    auto *minRow = new QHBoxLayout;
+    m_lblMin = new QLabel(QStringLiteral("الحد الأدنى"), panel);
+    m_lblMin->setObjectName(QStringLiteral("lblMin"));
+    m_txtMin = new QLabel(panel);
+    m_txtMin->setObjectName(QStringLiteral("TxtMin"));
+    minRow->addWidget(m_lblMin);
+    minRow->addWidget(m_txtMin, 1);
+    p->addLayout(minRow);
+    m_lblMin->hide();
+    m_txtMin->hide();
+
+    auto *keys = new QHBoxLayout;
+    m_remarks = makeButton(QString(), QStringLiteral("TxtItemRemarks"), panel);
+    m_remarks->setEnabled(false);  // shown only; the remark button edits it
+    auto *remarkKey = makeButton(QStringLiteral("ملاحظة"), QStringLiteral("Cmdddremark"), panel);
+    m_stock = makeButton(QStringLiteral("الرصيد"), QStringLiteral("CmdsORTm"), panel);
+    m_cmdBonus = makeButton(QStringLiteral("عرض"), QStringLiteral("CmdBonus"), panel);
+    m_cmdBonus->hide();
+    keys->addWidget(remarkKey);
+    keys->addWidget(m_stock);
+    keys->addWidget(m_cmdBonus);
+    p->addWidget(m_remarks);
+    p->addLayout(keys);
+    m_desc = new QLabel(panel);
+    m_desc->setObjectName(QStringLiteral("TxtDesc"));
+    p->addWidget(m_desc);
+    p->addStretch(1);
+    auto *totalRow = new QHBoxLayout;
+    totalRow->addWidget(new QLabel(QStringLiteral("المجموع"), panel));
+    m_total = new QLabel(QStringLiteral("0"), panel);
+    m_total->setObjectName(QStringLiteral("TxtTotal"));
+    m_total->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: #0b5e7e;"));
+    totalRow->addWidget(m_total, 1);
+    p->addLayout(totalRow);
+    root->addWidget(panel);
+
+    m_entry.TxtSearch = m_search;
+    m_search->installEventFilter(this);
+    m_lstm->viewport()->installEventFilter(this);
+
+    // Wiring.
+    connect(m_lst, &QListView::clicked, this, [this](const QModelIndex &i) { m_browser.tapCategory(i.row()); });
+    connect(up, &QPushButton::clicked, this, [this] { m_browser.up(); });
+    connect(top, &QPushButton::clicked, this, [this] { m_browser.Refill(); });
+    connect(all, &QPushButton::clicked, this, [this] { m_browser.allItems(); });
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) { m_browser.search(t); });
+    // An empty text drops the selected item and leaves the list (no search below 3 characters).
+    connect(m_lblSearch, &QPushButton::clicked, m_search, &QLineEdit::clear);
+    auto manufacturerPick = [this](const QModelIndex &i) {
+        m_browser.manufacturer(i.data(CategoryModel::CodeRole).toDouble());
+    };
+    connect(m_lstMani, &QListView::clicked, this, manufacturerPick);
+    connect(m_lstCateg1, &QListView::clicked, this, manufacturerPick);
+    connect(m_lstm, &QListView::clicked, this, [this](const QModelIndex &i) { tapItem(i.row()); });
+    connect(remarkKey, &QPushButton::clicked, this, &TestListView::openRemark);
+    connect(m_stock, &QPushButton::clicked, this, &TestListView::openStockCheck);
+    connect(m_cmdBonus, &QPushButton::clicked, this, &TestListView::openStockCheck);
+
+    connect(&m_entry, &ItemEntry::panelChanged, this, &TestListView::syncPanel);
+    connect(&m_entry, &ItemEntry::totalChanged, m_total, &QLabel::setText);
+    connect(&m_entry, &ItemEntry::stockAlert, this, &TestListView::showStockAlert);
+    connect(&m_entry, &ItemEntry::popupClosed, this, &TestListView::scheduleUpdateData);
+    connect(&m_entry, &ItemEntry::selectionRestored, this, [this](int row) {
+        // Restoring the selection is no display update of its own.
+        if (row >= 0 && row < m_browser.items()->size())
+            m_lstm->selectionModel()->select(m_browser.items()->index(row), QItemSelectionModel::ClearAndSelect);
+        else
+            m_lstm->clearSelection();
+    });
+    connect(&m_browser, &ItemListBrowser::itemsFilled, this, &TestListView::scheduleUpdateData);
+    connect(&m_browser, &ItemListBrowser::selectionCleared, m_lstm, &QListView::clearSelection);
+    connect(&m_browser, &ItemListBrowser::mainPanelRequested, this, &TestListView::showMainPanel);
+    connect(&m_browser, &ItemListBrowser::searchMessage, this, [this](const QString &t) { m_desc->setText(t); });
+    // Rows coming into view.
+    connect(m_lstm->verticalScrollBar(), &QScrollBar::valueChanged, this, &TestListView::scheduleUpdateData);
+    connect(m_lstm->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TestListView::scheduleUpdateData);
+    syncPanel();
+}
+
+void TestListView::tapItem(int row) {
+    m_entry.tapItem(row);
+    scheduleUpdateData();
+}
+
+QPair<int, int> TestListView::shownRows() const {
+    const QAbstractItemModel *model = m_lstm->model();
+    const int n = model ? model->rowCount() : 0;
+    if (n == 0) return {-1, -2};
+    const QRect area = m_lstm->viewport()->rect();
+    auto shown = [&](int r) { return m_lstm->visualRect(model->index(r, 0)).intersects(area); };
+    // Start from the rows under the corners and the middle, then widen while rows still meet
+    // the viewport: the cost follows the rows in view, not the length of the list.
+    int first = n, last = -1;
+    const QPoint probes[] = {area.topLeft() + QPoint(2, 2), area.topRight() + QPoint(-2, 2), area.center(),
+                             area.bottomLeft() + QPoint(2, -2), area.bottomRight() + QPoint(-2, -2)};
+    for (const QPoint &pt : probes) {
+        const QModelIndex i = m_lstm->indexAt(pt);
+        if (i.isValid()) first = qMin(first, i.row()), last = qMax(last, i.row());
+    }
+    if (last < 0) {
+        for (int r = 0; r < n; ++r)
+            if (shown(r)) {
+                first = last = r;
+                break;
+            }
+        if (last < 0) return {-1, -2};
+    }
+    while (first > 0 && shown(first - 1)) --first;
+    while (last + 1 < n && shown(last + 1)) ++last;
+    return {first, last};
+}
+
+void TestListView::scheduleUpdateData() {
+    if (m_updatePending) return;
+    m_updatePending = true;
+    Timers::singleShot(0, this, [this] {
+        m_updatePending = false;
+        // A new fill is laid out late; the rows in view are known once it is.
+        m_lstm->doItemsLayout();
+        const auto [first, last] = shownRows();
+        m_entry.UpdateData(first, last);
+    });
+}
+
+void TestListView::openKeypad(Field f) {
+    if (!m_entry.keypadOpens(f)) return;
+    CalculatorPad::open(
+        m_fields.value(f), [this, f] { return m_entry.field(f); },
+        [this, f](const QString &t) { m_entry.setField(f, t); }, [this] { m_entry.AddItem(m_entry.Code); });
+}
+
+void TestListView::openRemark() {
+    if (m_entry.Code == 0) {
+        m_entry.EmptySelection();
+        return;
+    }
+    auto *callout = new Callout(m_remarks, this);
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("AddRem"));
+    auto *layout = new QVBoxLayout(box);
+    auto *text = new QTextEdit(box);
+    text->setObjectName(QStringLiteral("TxtRe"));
+    text->setPlainText(m_entry.panel.TxtItemRemarks);
+    text->setMinimumSize(420, 160);
+    auto *ok = makeButton(QStringLiteral("موافق"), QStringLiteral("CmdRemOk"), box);
+    layout->addWidget(text);
+    layout->addWidget(ok);
+    callout->setContent(box);
+    connect(ok, &QPushButton::clicked, this, [this, callout, text] {
+        const QString remark = text->toPlainText();
+        callout->closeWith();
+        m_entry.setRemark(remark);
+    });
+    callout->openAnchored();
+}
+
+void TestListView::showStockAlert() {
+    auto *callout = new Callout(m_fields.value(Field::Qty), this);
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("AlertMe"));
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(new QLabel(QStringLiteral("الكمية مع البونص أكبر من الرصيد المتوفر"), box));
+    auto *close = makeButton(QStringLiteral("إغلاق"), QStringLiteral("CmdAlertClose"), box);
+    layout->addWidget(close);
+    callout->setContent(box);
+    connect(close, &QPushButton::clicked, callout, [callout] { callout->closeWith(); });
+    callout->openAnchored();
+}
+
+void TestListView::openStockCheck() {
+    if (!ViewRegistry::contains(QStringLiteral("ChexQTY"))) return;
+    auto *callout = new Callout(m_stock, this);
+    callout->openNavigator(QStringLiteral("ChexQTY"), {{QStringLiteral("Code"), m_entry.Code}});
+    callout->openAnchored();
+}
+
+void TestListView::showMainPanel() {
+    if (m_main->isVisibleTo(content()) && !m_firstGroup->isVisibleTo(content())) return;
+    m_main->show();
+    m_firstGroup->hide();
+    m_lstCateg1->setModel(nullptr);
+    m_lst->show();
+    m_lstMani->show();
+}
+
+void TestListView::syncPanel() {
+    const EntryPanel &p = m_entry.panel;
+    m_txtName->setText(p.txtName);
+    m_serial->setText(p.TxtSerial);
+    m_external->setText(p.TxtExternalCode);
+    m_eqiv->setText(p.TxtEqiv);
+    m_remarks->setText(p.TxtItemRemarks);
+    m_txtMin->setText(p.TxtMin);
+    m_desc->setText(p.TxtDesc);
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it) it.value()->setText(m_entry.field(it.key()));
+    m_lblMin->setVisible(p.minVisible);
+    m_txtMin->setVisible(p.minVisible);
+    m_cmdBonus->setVisible(p.cmdBonusVisible);
+    m_grpBonos->setEnabled(p.bonusGroupEnabled);
+    m_grpPrices->setEnabled(p.priceGroupEnabled);
+    m_grpDiscount->setEnabled(p.discountGroupEnabled);
+    m_newUnit->setEnabled(p.unit2Enabled);
+    for (const QString &n : {QStringLiteral("cmdPlus"), QStringLiteral("CmdMin")}) m_steps[n]->setEnabled(p.qtyEnabled);
+    m_fields[Field::Qty]->setEnabled(p.qtyEnabled);
+    m_eqiv->setEnabled(p.eqivEnabled);
+    for (const QString &n : {QStringLiteral("cmdPlus1"), QStringLiteral("CmdMin1")}) m_steps[n]->setEnabled(p.bonusEnabled);
+    m_fields[Field::Bonus]->setEnabled(p.bonusEnabled);
+    for (const QString &n : {QStringLiteral("cmdPlus0"), QStringLiteral("CmdMin0")}) m_steps[n]->setEnabled(p.priceEnabled);
+    m_fields[Field::Price]->setEnabled(p.priceEnabled);
+    for (const QString &n : {QStringLiteral("CmdDiscountPlus"), QStringLiteral("CmdDiscountMin")})
+        m_steps[n]->setEnabled(p.discountEnabled);
+    m_fields[Field::Discount]->setEnabled(p.discountEnabled);
+}
+
+void TestListView::viewActivate() {
+    const QSize size = m_lstm->viewport()->size();
+    m_browser.activate(m_design.olderRows ? 0 : size.width(), m_design.olderRows ? 0 : size.height());
+    if (!m_design.olderRows && m_browser.tileColumns >= 1) {
+        // Tiles from the settings: as many columns as the setting gives.
+        m_lstm->setGridSize(QSize());
+    }
+    m_total->setText(m_entry.TxtTotal);
+    syncPanel();
+}
+
+void TestListView::viewDeactivate() {
+    m_browser.release();
+    m_lstCateg1->setModel(nullptr);
+}
+
+bool TestListView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_search && event->type() == QEvent::FocusIn) showMainPanel();
+    if (watched == m_lstm->viewport() && event->type() == QEvent::Resize) scheduleUpdateData();
+    return View::eventFilter(watched, event);
+}
+
+VX_REGISTER_VIEW(TestListView, "TestListView")

@@ -1,0 +1,5 @@
+#include "receipts/Agein.h"
+
+#include "platform/ViewRegistry.h"
+
+VX_REGISTER_VIEW(Agein, "Agein")

@@ -1,0 +1,16 @@
+#pragma once
+// A row of three texts, 216 by 38, for the currency list (code, name, rate) and the bank
+// list (external code, name, external code again). The list's items carry the three texts
+// in the roles below; the row only draws them.
+
+#include <QStyledItemDelegate>
+
+class CurrencyRnd : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    enum Role { CodeRole = Qt::UserRole + 1, NameRole, RateRole };
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};

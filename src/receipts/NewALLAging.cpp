@@ -1,0 +1,5 @@
+#include "receipts/NewALLAging.h"
+
+#include "platform/ViewRegistry.h"
+
+VX_REGISTER_VIEW(NewALLAging, "NewALLAging")

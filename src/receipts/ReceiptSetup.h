@@ -1,0 +1,28 @@
+#pragma once
+// What the receipt screen reads at each activation: the customer's discount percent and
+// external code, the printer and company values, the cheque requirements of the settings,
+// and the currency and bank lists in table order. A part that cannot be read keeps its
+// default (no printer, no percent, no requirement, an empty list) without stopping the rest.
+
+#include "receipts/ReceiptSave.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+struct ReceiptBank {
+    QString externalCode;
+    QString name;
+};
+
+struct ReceiptSetup {
+    double discountPercent = 0;
+    QString externalCode;
+    QString printer, companyName, vatNumber, salesManName;
+    bool needsId = false;       // CheckForId is 1
+    bool needsAccount = false;  // CheqInfo is 1
+    QList<ReceiptCurrency> currencies;
+    QList<ReceiptBank> banks;
+
+    static ReceiptSetup read(const QSqlDatabase &db, const QString &customerCode);
+};

@@ -1,0 +1,201 @@
+#include "sync/PhotoUploadView.h"
+
+#include "core/Sql.h"
+#include "core/database/ConfigTables.h"
+#include "core/service/Service.h"
+#include "platform/ActionBar.h"
+#include "platform/CaptionHeaderRenderer.h"
+#include "sync/ImageUploadXml.h"
+#include "sync/SendAll.h"
+#include "sync/UploadDialogs.h"
+#include "sync/WarehouseListXml.h"
+#include "sync/WarehouseRnd.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScroller>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+PhotoUploadView::PhotoUploadView(PhotoUploads::Kind kind) : m_kind(kind), m_service(new Service(this)) {}
+
+void PhotoUploadView::creationComplete() {
+    actionBar()->hide();  // the hub's bar is the one shown
+    auto *root = new QHBoxLayout(content());
+    auto *main = new QVBoxLayout;
+    partiesGrid = new QTableView(content());
+    partiesGrid->setObjectName(QStringLiteral("partiesGrid"));
+    m_model = new QStandardItemModel(0, int(captions().size()), this);
+    partiesGrid->setModel(m_model);
+    CaptionHeaderRenderer::install(partiesGrid, captions())->setSectionResizeMode(QHeaderView::Stretch);
+    partiesGrid->verticalHeader()->hide();
+    partiesGrid->verticalHeader()->setDefaultSectionSize(90);
+    partiesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    partiesGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    partiesGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QScroller::grabGesture(partiesGrid->viewport(), QScroller::LeftMouseButtonGesture);
+    setUpColumns();
+    main->addWidget(partiesGrid, 1);
+    sss = new QPlainTextEdit(content());
+    sss->setObjectName(QStringLiteral("sss"));
+    sss->setReadOnly(true);
+    sss->setMaximumHeight(96);
+    main->addWidget(sss);
+    er = new QLabel(content());
+    er->setObjectName(QStringLiteral("er"));
+    er->setWordWrap(true);
+    er->setStyleSheet(QStringLiteral("color: #b3261e;"));
+    main->addWidget(er);
+    root->addLayout(main, 3);
+
+    auto *side = new QVBoxLayout;
+    ww0 = new QPushButton(QStringLiteral("اختر المستودع ثم اضغط إرسال"), content());
+    ww0->setObjectName(QStringLiteral("ww0"));
+    ww0->setFlat(true);
+    side->addWidget(ww0);
+    WHL = new QListView(content());
+    WHL->setObjectName(QStringLiteral("WHL"));
+    WarehouseRnd::setUp(WHL);
+    side->addWidget(WHL, 1);
+    ww2 = new QLabel(content());
+    ww2->setObjectName(QStringLiteral("ww2"));
+    ww2->setWordWrap(true);
+    side->addWidget(ww2);
+    bsy = new QProgressBar(content());
+    bsy->setObjectName(QStringLiteral("bsy"));
+    bsy->setRange(0, 0);
+    bsy->hide();
+    side->addWidget(bsy);
+    ww3 = new QPushButton(QStringLiteral("إرسال الصور"), content());
+    ww3->setObjectName(QStringLiteral("ww3"));
+    ww3->setFlat(true);
+    side->addWidget(ww3);
+    Cmd = new QPushButton(QStringLiteral("إرسال"), content());
+    Cmd->setObjectName(QStringLiteral("Cmd"));
+    side->addWidget(Cmd);
+    root->addLayout(side, 1);
+    for (QPushButton *b : {Cmd, ww0, ww3}) connect(b, &QPushButton::clicked, this, &PhotoUploadView::startPass);
+}
+
+void PhotoUploadView::viewActivate() {
+    if (auto *hub = host<SendAll>()) hub->setTabBarShown(false);
+    load();
+}
+
+void PhotoUploadView::load() {
+    m_model->removeRows(0, m_model->rowCount());
+    bsy->hide();
+    const Sql::OwnConnection db;
+    QString error;
+    const std::optional<QList<QSqlRecord>> photos = PhotoUploads::waiting(db, m_kind, &error);
+    if (!photos) {
+        sss->setPlainText(error);
+        return;
+    }
+    if (photos->isEmpty() && stopsWhenEmpty()) return;
+    for (const QSqlRecord &photo : *photos) m_model->appendRow(cells(photo));
+    const ConfigTables::DeviceInfo device = ConfigTables::readDeviceInfo(db);
+    if (!device.hasRow()) {
+        m_model->removeRows(0, m_model->rowCount());
+        sss->setPlainText(QStringLiteral("لا توجد بيانات الجهاز (DeviceInfo)"));
+        return;
+    }
+    m_mainCode = device.ID.value_or(0);
+    m_service->GetAllWarehouse([this](const QString &reply) { warehousesReplied(reply); },
+                               [this](const QString &message) { faulted(message, false); });
+}
+
+void PhotoUploadView::warehousesReplied(const QString &reply) {
+    const auto warehouses = WarehouseListXml::read(reply);
+    if (!warehouses) return;
+    WarehouseRnd::show(WHL, *warehouses);
+    if (warehouses->isEmpty()) Cmd->setEnabled(false);
+    bsy->hide();
+}
+
+void PhotoUploadView::startPass() {
+    if (m_sending || barred()) return;
+    if (!WarehouseRnd::hasChoice(WHL)) {
+        ww2->setText(QString::fromUtf8(UploadDialogs::ChooseWarehouse));
+        return;
+    }
+    ww2->setText(QStringLiteral(" "));
+    m_queue = queued();
+    if (m_queue.isEmpty()) return;
+    m_sending = true;
+    bsy->show();
+    Cmd->hide();
+    ww3->hide();
+    sendHead();
+}
+
+void PhotoUploadView::sendHead() {
+    const Sql::OwnConnection db;
+    QString error;
+    const std::optional<QSqlRecord> photo = PhotoUploads::photo(db, m_kind, m_queue.first(), &error);
+    if (!error.isEmpty()) {
+        stopPass(error);
+        return;
+    }
+    if (!photo) {
+        endPass();  // gone meanwhile
+        return;
+    }
+    upload(ImageUploadXml::build(*photo, m_mainCode));
+}
+
+void PhotoUploadView::answered(const QString &reply) {
+    sss->setPlainText(reply);
+    QString error;
+    {
+        const Sql::OwnConnection db;
+        if (!PhotoUploads::delivered(db, m_kind, m_queue.first(), &error)) {
+            // Not recorded: the photo stays waiting and may be sent again by a later pass.
+            stopPass(error);
+            return;
+        }
+    }
+    m_queue.removeFirst();
+    if (m_queue.isEmpty())
+        endPass();
+    else
+        sendHead();
+}
+
+void PhotoUploadView::endPass() {
+    m_queue.clear();
+    m_sending = false;
+    load();
+    bsy->hide();
+    showIdleControls();
+    sss->setPlainText(QString::fromUtf8(UploadDialogs::Done));
+}
+
+void PhotoUploadView::stopPass(const QString &error) {
+    er->setText(error);
+    m_queue.clear();
+    m_sending = false;
+    bsy->hide();
+    showIdleControls();
+}
+
+void PhotoUploadView::showIdleControls() {
+    const bool shown = !barred();
+    Cmd->setVisible(shown);
+    ww3->setVisible(shown);
+}
+
+void PhotoUploadView::faulted(const QString &message, bool upload) {
+    sss->setPlainText(message);
+    bsy->hide();
+    Cmd->setEnabled(true);
+    if (!upload) return;
+    m_queue.clear();
+    m_sending = false;
+    showIdleControls();
+}

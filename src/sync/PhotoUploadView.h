@@ -1,0 +1,78 @@
+#pragma once
+// What the two photo upload tabs of the hub share: the load (the waiting photos, the device
+// number, the server's warehouses), and the pass that sends the queued photos one per request,
+// the next only after the server has answered the one before. Any answer counts as delivered.
+
+#include "platform/View.h"
+#include "sync/PhotoUploads.h"
+
+#include <QList>
+#include <QSqlRecord>
+
+class QLabel;
+class QListView;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
+class Service;
+
+class PhotoUploadView : public View {
+    Q_OBJECT
+public:
+    explicit PhotoUploadView(PhotoUploads::Kind kind);
+
+    QTableView *partiesGrid = nullptr;
+    QListView *WHL = nullptr;
+    QProgressBar *bsy = nullptr;
+    QPushButton *Cmd = nullptr;
+    QPushButton *ww0 = nullptr;  // tappable texts that start a pass as Cmd does
+    QPushButton *ww3 = nullptr;
+    QLabel *ww2 = nullptr;
+    QLabel *er = nullptr;
+    QPlainTextEdit *sss = nullptr;
+
+    QStandardItemModel *rows() const { return m_model; }
+    Service *service() const { return m_service; }
+    bool isSending() const { return m_sending; }
+    qint64 MainCode() const { return m_mainCode; }
+
+    void startPass();
+
+protected:
+    void creationComplete() override;
+    void viewActivate() override;
+
+    // The grid's captions and one row of cells per waiting photo.
+    virtual QStringList captions() const = 0;
+    virtual void setUpColumns() {}
+    virtual QList<QStandardItem *> cells(const QSqlRecord &photo) const = 0;
+    // The serials a pass sends, in the list's order.
+    virtual QList<qint64> queued() const = 0;
+    // Whether a load with no waiting photo stops before the device number and warehouses.
+    virtual bool stopsWhenEmpty() const = 0;
+    virtual void upload(const QString &message) = 0;
+    // A pass may not start (the loyalty photos' network bar).
+    virtual bool barred() const { return false; }
+
+    void load();
+    void answered(const QString &reply);
+    void faulted(const QString &message, bool upload);
+    void showIdleControls();
+
+    PhotoUploads::Kind m_kind;
+    Service *m_service;
+    QStandardItemModel *m_model = nullptr;
+
+private:
+    void sendHead();
+    void endPass();
+    void stopPass(const QString &error);
+    void warehousesReplied(const QString &reply);
+
+    QList<qint64> m_queue;  // the head is the photo being sent
+    bool m_sending = false;
+    qint64 m_mainCode = 0;
+};

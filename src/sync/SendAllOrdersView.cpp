@@ -1,0 +1,204 @@
+#include "sync/SendAllOrdersView.h"
+
+#include "core/Sql.h"
+#include "core/service/Service.h"
+#include "platform/MobileServices.h"
+#include "platform/ActionBar.h"
+#include "platform/ButtonCellDelegate.h"
+#include "platform/MailLink.h"
+#include "platform/MobileServices.h"
+#include "platform/ViewRegistry.h"
+#include "platform/WebRequests.h"
+#include "sync/DocumentListModel.h"
+#include "sync/SendAll.h"
+#include "sync/SendDocRnd.h"
+#include "sync/SentCheckXml.h"
+#include "sync/UploadDialogs.h"
+#include "sync/UploadSettings.h"
+#include "sync/WarehouseListXml.h"
+#include "sync/WarehouseRnd.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int UploadIdleTimeoutMs = 2000000;
+}
+
+SendAllOrdersView::SendAllOrdersView() : m_service(new Service(this)) {}
+
+SendAllOrdersView::~SendAllOrdersView() = default;
+
+void SendAllOrdersView::creationComplete() {
+    // A bar of its own under the hub's, for the mail link of the list.
+    setTitle(QStringLiteral("المستندات غير المرحلة"));
+    CmdMail = actionBar()->addActionButton(QStringLiteral("مراسلة الدعم"), QStringLiteral("CmdMail"));
+    connect(CmdMail, &QPushButton::clicked, this, &SendAllOrdersView::openMail);
+    auto *root = new QHBoxLayout(content());
+    auto *main = new QVBoxLayout;
+    partiesGrid = new QTableView(content());
+    partiesGrid->setObjectName(QStringLiteral("partiesGrid"));
+    m_model = new DocumentListModel(this);
+    DocumentListModel::setUp(partiesGrid, m_model, QStringLiteral("إرسال"));
+    auto *send = new ButtonCellDelegate(QStringLiteral("إرسال"), partiesGrid);
+    partiesGrid->setItemDelegateForColumn(0, send);
+    connect(send, &ButtonCellDelegate::clicked, this, [this](const QModelIndex &index) {
+        if (SendDocRnd *c = cell(index.row())) c->press();
+    });
+    main->addWidget(partiesGrid, 1);
+    bsy = new QProgressBar(content());
+    bsy->setObjectName(QStringLiteral("bsy"));
+    bsy->setRange(0, 0);
+    main->addWidget(bsy);
+    er = new QLabel(content());
+    er->setObjectName(QStringLiteral("er"));
+    er->setWordWrap(true);
+    er->setStyleSheet(QStringLiteral("color: #b3261e;"));
+    main->addWidget(er);
+    root->addLayout(main, 3);
+
+    auto *side = new QVBoxLayout;
+    auto *caption = new QLabel(QStringLiteral("المستودعات"), content());
+    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    side->addWidget(caption);
+    WHL = new QListView(content());
+    WHL->setObjectName(QStringLiteral("WHL"));
+    WarehouseRnd::setUp(WHL);
+    side->addWidget(WHL, 1);
+    ww2 = new QLabel(content());
+    ww2->setObjectName(QStringLiteral("ww2"));
+    ww2->setWordWrap(true);
+    side->addWidget(ww2);
+    Cmd = new QPushButton(QStringLiteral("مراسلة الدعم"), content());
+    Cmd->setObjectName(QStringLiteral("Cmd"));
+    Cmd->hide();
+    connect(Cmd, &QPushButton::clicked, this, &SendAllOrdersView::openMail);
+    side->addWidget(Cmd);
+    root->addLayout(side, 1);
+}
+
+SendDocRnd *SendAllOrdersView::cell(int row) {
+    if (row < 0 || row >= m_model->rowCount()) return nullptr;
+    const QString type = m_model->typeAt(row);
+    const QVariant code = m_model->codeAt(row);
+    const QString key = type + u'|' + code.toString();
+    SendDocRnd *&c = m_cells[key];
+    if (!c) c = new SendDocRnd(this, type, code, this);
+    return c;
+}
+
+void SendAllOrdersView::viewActivate() {
+    WebRequests::setIdleTimeoutMs(UploadIdleTimeoutMs);
+    watchNetwork();
+    ww2->setText(QString::fromUtf8(MobileServices::current().isNetworkReachable() ? UploadDialogs::Online
+                                                                                    : UploadDialogs::Offline));
+    if (auto *hub = host<SendAll>()) hub->setTabBarShown(false);
+    m_db = std::make_unique<Sql::OwnConnection>();
+    const QList<QSqlRecord> devices = Sql::select(*m_db, QStringLiteral("SELECT ID, ExportFile FROM DeviceInfo"));
+    if (devices.isEmpty()) return;
+    for (const QSqlRecord &r : devices) {
+        m_mainCode = r.value(0).toLongLong();
+        if (r.value(1).toInt() == 1) Cmd->show();
+    }
+    confirm();
+}
+
+void SendAllOrdersView::confirm() {
+    QString error;
+    const std::optional<QList<SentCheckXml::Key>> recorded = SentCheckXml::recorded(*m_db, &error);
+    if (!recorded) {
+        er->setText(error);
+        return;
+    }
+    if (recorded->isEmpty()) {
+        firstFill();
+        return;
+    }
+    DisableAll();
+    m_service->CheckSent(
+        SentCheckXml::build(*recorded, m_mainCode),
+        [this](const QString &reply) {
+            const std::optional<QList<SentCheckXml::Key>> held = SentCheckXml::confirmed(reply);
+            if (!held || !m_db || !SentCheckXml::settle(*m_db, *held)) return;
+            bsy->hide();
+            firstFill();
+            EnableAll();
+        },
+        [this](const QString &message) { fault(message); });
+}
+
+void SendAllOrdersView::firstFill() {
+    bsy->hide();
+    showList(true);
+    m_service->GetAllWarehouse([this](const QString &reply) { warehousesReplied(reply); },
+                               [this](const QString &message) { fault(message); });
+}
+
+void SendAllOrdersView::showList(bool rounded) {
+    if (!m_db) return;
+    QString error;
+    const auto rows = DocumentList::sendList(*m_db, rounded ? DocumentList::Totals::Rounded : DocumentList::Totals::Exact, &error);
+    if (!rows) {
+        er->setText(error);
+        return;
+    }
+    m_model->setRows(*rows);
+}
+
+void SendAllOrdersView::warehousesReplied(const QString &reply) {
+    const auto warehouses = WarehouseListXml::read(reply);
+    if (!warehouses) return;
+    WarehouseRnd::show(WHL, *warehouses);
+    bsy->hide();
+}
+
+void SendAllOrdersView::fault(const QString &message) {
+    er->setText(message);
+    Cmd->show();
+    MobileServices::current().alert(QString(), QString::fromUtf8(UploadDialogs::SendFailed));
+    bsy->hide();
+    if (auto *hub = host<SendAll>()) hub->showBack();
+}
+
+void SendAllOrdersView::DisableAll() { partiesGrid->setEnabled(false); }
+
+void SendAllOrdersView::RefilAll() {
+    showList(false);
+    EnableAll();
+}
+
+void SendAllOrdersView::EnableAll() { partiesGrid->setEnabled(true); }
+
+void SendAllOrdersView::watchNetwork() {
+    if (m_watching) return;
+    m_watching = true;
+    if (!QNetworkInformation::loadDefaultBackend() || !QNetworkInformation::instance()) return;
+    connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
+            &SendAllOrdersView::probe);
+}
+
+void SendAllOrdersView::probe() {
+    const QString address = UploadSettings::load().probeAddress;
+    if (address.isEmpty()) return;  // no address of the installation's: nothing is probed
+    if (!m_probe) m_probe = new QNetworkAccessManager(this);
+    QNetworkReply *reply = m_probe->head(QNetworkRequest(QUrl(address)));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        ww2->setText(reply->error() == QNetworkReply::NoError ? QStringLiteral("Internet Is OK")
+                                                               : QStringLiteral("Internet Has Been Disconnected"));
+    });
+}
+
+void SendAllOrdersView::openMail() {
+    MailLink::open(UploadSettings::load().supportMailbox, QStringLiteral("test_subject"), QStringLiteral("testBody"));
+}
+
+VX_REGISTER_VIEW(SendAllOrdersView, "SendAllOrdersView")

@@ -1,0 +1,55 @@
+#include "sync/SendAttView.h"
+
+#include "core/service/Service.h"
+#include "platform/ViewRegistry.h"
+#include "sync/PhotoCheckRnd.h"
+#include "sync/PhotoThumbRnd.h"
+
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+enum Column { Tick, Picture, SerialColumn, CustomerColumn, NameColumn, RemarksColumn };
+}
+
+SendAttView::SendAttView() : PhotoUploadView(PhotoUploads::Kind::Customer) {}
+
+QStringList SendAttView::captions() const {
+    return {QStringLiteral("إرسال"), QStringLiteral("الصورة"), QStringLiteral("الرقم"),
+            QStringLiteral("رمز الزبون"), QStringLiteral("الزبون"), QStringLiteral("ملاحظات")};
+}
+
+void SendAttView::setUpColumns() {
+    partiesGrid->setItemDelegateForColumn(Tick, new PhotoCheckRnd(partiesGrid));
+    partiesGrid->setItemDelegateForColumn(Picture, new PhotoThumbRnd(partiesGrid));
+}
+
+QList<QStandardItem *> SendAttView::cells(const QSqlRecord &photo) const {
+    const qint64 serial = photo.value(QStringLiteral("Serial")).toLongLong();
+    auto *tick = new QStandardItem;
+    tick->setData(Qt::Checked, Qt::CheckStateRole);
+    tick->setData(serial, Qt::UserRole);
+    auto *picture = new QStandardItem;
+    picture->setData(QByteArray::fromBase64(photo.value(QStringLiteral("Img")).toByteArray()), PhotoThumbRnd::ImageRole);
+    picture->setData(serial, PhotoThumbRnd::KeyRole);
+    return {tick, picture, new QStandardItem(QString::number(serial)),
+            new QStandardItem(photo.value(QStringLiteral("CustomerCode")).toString()),
+            new QStandardItem(photo.value(QStringLiteral("Name")).toString()),
+            new QStandardItem(photo.value(QStringLiteral("Remarks")).toString())};
+}
+
+QList<qint64> SendAttView::queued() const {
+    QList<qint64> out;
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const QModelIndex tick = m_model->index(r, Tick);
+        if (tick.data(Qt::CheckStateRole).toInt() == Qt::Checked) out << tick.data(Qt::UserRole).toLongLong();
+    }
+    return out;
+}
+
+void SendAttView::upload(const QString &message) {
+    m_service->SaveImages(message, [this](const QString &reply) { answered(reply); },
+                          [this](const QString &fault) { faulted(fault, true); });
+}
+
+VX_REGISTER_VIEW(SendAttView, "SendAttView")

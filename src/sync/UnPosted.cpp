@@ -1,0 +1,231 @@
+#include "sync/UnPosted.h"
+
+#include "core/Sql.h"
+#include "core/database/ConfigTables.h"
+#include "core/service/Service.h"
+#include "platform/MobileServices.h"
+#include "platform/ActionBar.h"
+#include "platform/ButtonCellDelegate.h"
+#include "platform/MobileServices.h"
+#include "platform/Navigator.h"
+#include "platform/SaveFileDialog.h"
+#include "platform/Timers.h"
+#include "platform/ViewRegistry.h"
+#include "platform/WebRequests.h"
+#include "sync/DocumentListModel.h"
+#include "sync/DocumentUploadXml.h"
+#include "sync/OrdersHtmlExport.h"
+#include "sync/ReopenDocRnd.h"
+#include "sync/UnpostedQueryXml.h"
+#include "sync/UploadAcceptance.h"
+#include "sync/UploadDialogs.h"
+#include "sync/WarehouseListXml.h"
+#include "sync/WarehouseRnd.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int IdleTimeoutMs = 2000000;
+constexpr int SendDelayMs = 300;
+}  // namespace
+
+UnPosted::UnPosted() : m_service(new Service(this)) {}
+
+UnPosted::~UnPosted() = default;
+
+void UnPosted::creationComplete() {
+    setTitle(QStringLiteral("الطلبيات غير المستلمة في الشركة"));
+    CmdHome = actionBar()->addNavigationButton(QStringLiteral("الرئيسية"), QStringLiteral("CmdHome"));
+    connect(CmdHome, &QPushButton::clicked, this, [] {
+        if (Navigator *main = Navigator::main()) main->popToFirstView();
+    });
+    CmdExport = actionBar()->addActionButton(QStringLiteral("تصدير"), QStringLiteral("CmdExport"));
+    connect(CmdExport, &QPushButton::clicked, this, &UnPosted::ExportFile);
+
+    auto *root = new QHBoxLayout(content());
+    auto *main = new QVBoxLayout;
+    partiesGrid = new QTableView(content());
+    partiesGrid->setObjectName(QStringLiteral("partiesGrid"));
+    m_model = new DocumentListModel(this);
+    DocumentListModel::setUp(partiesGrid, m_model, QStringLiteral("إعادة فتح"));
+    auto *reopen = new ButtonCellDelegate(QStringLiteral("إعادة فتح"), partiesGrid);
+    partiesGrid->setItemDelegateForColumn(0, reopen);
+    connect(reopen, &ButtonCellDelegate::clicked, this, [this](const QModelIndex &index) {
+        ReopenDocRnd(this).press(m_model->typeAt(index.row()), m_model->codeAt(index.row()));
+    });
+    main->addWidget(partiesGrid, 1);
+    er = new QLabel(content());
+    er->setObjectName(QStringLiteral("er"));
+    er->setWordWrap(true);
+    er->setStyleSheet(QStringLiteral("color: #b3261e;"));
+    main->addWidget(er);
+    root->addLayout(main, 3);
+
+    auto *side = new QVBoxLayout;
+    ww0 = new QPushButton(QStringLiteral("اختر المستودع ثم اضغط ترحيل"), content());
+    ww0->setObjectName(QStringLiteral("ww0"));
+    ww0->setFlat(true);
+    side->addWidget(ww0);
+    WHL = new QListView(content());
+    WHL->setObjectName(QStringLiteral("WHL"));
+    WarehouseRnd::setUp(WHL);
+    side->addWidget(WHL, 1);
+    ww2 = new QLabel(content());
+    ww2->setObjectName(QStringLiteral("ww2"));
+    ww2->setWordWrap(true);
+    side->addWidget(ww2);
+    bsy = new QProgressBar(content());
+    bsy->setObjectName(QStringLiteral("bsy"));
+    bsy->setRange(0, 0);
+    side->addWidget(bsy);
+    ww3 = new QPushButton(QStringLiteral("ترحيل الكل"), content());
+    ww3->setObjectName(QStringLiteral("ww3"));
+    ww3->setFlat(true);
+    ww3->setEnabled(false);  // until a warehouse answer lists none, or a failed export
+    side->addWidget(ww3);
+    Cmd = new QPushButton(QStringLiteral("ترحيل"), content());
+    Cmd->setObjectName(QStringLiteral("Cmd"));
+    side->addWidget(Cmd);
+    root->addLayout(side, 1);
+    for (QPushButton *b : {Cmd, ww0, ww3}) connect(b, &QPushButton::clicked, this, &UnPosted::startSend);
+}
+
+void UnPosted::viewActivate() {
+    m_sending = false;
+    ww2->setText(QString::fromUtf8(MobileServices::current().isNetworkReachable() ? UploadDialogs::Online
+                                                                                    : UploadDialogs::Offline));
+    WebRequests::setIdleTimeoutMs(IdleTimeoutMs);
+    m_db = std::make_unique<Sql::OwnConnection>();
+    const ConfigTables::DeviceInfo device = ConfigTables::readDeviceInfo(*m_db);
+    if (!device.hasRow()) return;  // nothing can be asked without the device number
+    m_device = device.ID.value_or(0);
+    m_export = device.ExportFile.value_or(0);
+    m_service->GetAllWarehouse([this](const QString &reply) { warehousesReplied(reply); },
+                               [this](const QString &message) { fault(message); });
+}
+
+void UnPosted::warehousesReplied(const QString &reply) {
+    const auto warehouses = WarehouseListXml::read(reply);
+    if (!warehouses) return;
+    WarehouseRnd::show(WHL, *warehouses);
+    if (warehouses->isEmpty()) ww3->setEnabled(true);
+    bsy->hide();
+    if (!m_db) return;
+    QString error;
+    const std::optional<QString> question = UnpostedQueryXml::build(*m_db, m_device, &error);
+    if (!question) {
+        showError(error);
+        return;
+    }
+    m_service->GetUnPostedOrders(*question, [this](const QString &r) { missingReplied(r); },
+                                 [this](const QString &message) { fault(message); });
+}
+
+void UnPosted::missingReplied(const QString &reply) {
+    const std::optional<QStringList> codes = UnpostedQueryXml::missingCodes(reply);
+    if (!codes) return;
+    m_missing = *codes;
+    RefilAll();
+}
+
+void UnPosted::RefilAll() {
+    if (m_db) {
+        QString error;
+        if (const auto rows = DocumentList::sentOrders(*m_db, m_missing, &error))
+            m_model->setRows(*rows);
+        else
+            showError(error);
+    }
+    EnableAll();
+}
+
+void UnPosted::DisableAll() { partiesGrid->setEnabled(false); }
+
+void UnPosted::EnableAll() { partiesGrid->setEnabled(true); }
+
+void UnPosted::showError(const QString &text) { er->setText(text); }
+
+void UnPosted::startSend() {
+    if (m_sending) return;
+    m_sending = true;
+    Cmd->hide();
+    bsy->show();
+    Timers::singleShot(SendDelayMs, this, [this] { continueSend(); });
+}
+
+void UnPosted::continueSend() {
+    if (m_model->rowCount() == 0) {
+        endSend();
+        return;
+    }
+    if (!WarehouseRnd::hasChoice(WHL)) {
+        ww2->setText(QString::fromUtf8(UploadDialogs::ChooseWarehouse));
+        endSend();
+        return;
+    }
+    Cmd->hide();
+    ww3->hide();
+    bsy->show();
+    // The bulk send carries no document: the server answers what it holds.
+    m_service->SaveOrdersNew(QString::fromLatin1(DocumentUploadXml::EmptyMessage),
+                             [this](const QString &reply) { bulkReplied(reply); },
+                             [this](const QString &message) { fault(message); });
+    ww2->setText(QStringLiteral(" "));
+}
+
+void UnPosted::bulkReplied(const QString &reply) {
+    if (m_export == 1) ExportFile();  // a failed export does not stop the answer's handling
+    const Sql::OwnConnection db;
+    QString error;
+    std::optional<QList<DocumentListRow>> rows;
+    if (UploadAcceptance::applyNamed(db, reply, &error)) rows = DocumentList::unsentDocuments(db, &error);
+    if (rows) {
+        m_model->setRows(*rows);
+        MobileServices::current().alert(QString(), QString::fromUtf8(UploadDialogs::Done));
+    } else {
+        showError(error);
+        MobileServices::current().alert(QString(), QString::fromUtf8(UploadDialogs::SendFailed));
+    }
+    endSend();
+}
+
+void UnPosted::endSend() {
+    m_sending = false;
+    bsy->hide();
+    Cmd->show();
+    ww3->show();
+}
+
+void UnPosted::fault(const QString &message) {
+    er->setText(message);
+    Cmd->show();
+    MobileServices::current().alert(QString(), QString::fromUtf8(UploadDialogs::SendFailed));
+    bsy->hide();
+    m_sending = false;
+}
+
+void UnPosted::ExportFile() {
+    if (m_model->rowCount() == 0) return;
+    bsy->show();
+    ww3->setEnabled(false);
+    const Sql::OwnConnection db;
+    ww2->setText(QStringLiteral(" "));
+    SaveFileDialog::offer(OrdersHtmlExport::bytes(), QString::fromLatin1(OrdersHtmlExport::SuggestedName));
+    QString error;
+    const auto rows = DocumentList::unsentOrders(db, &error);
+    if (!rows) {
+        er->setText(error);
+        ww3->setEnabled(true);
+        bsy->hide();
+        return;
+    }
+    m_model->setRows(*rows);
+    bsy->hide();
+}
+
+VX_REGISTER_VIEW(UnPosted, "UnPosted")

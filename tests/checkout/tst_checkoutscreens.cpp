@@ -1,0 +1,329 @@
+#include "CheckoutHarness.h"
+#include "checkout/CartView.h"
+#include "checkout/ChecoutView.h"
+#include "checkout/ChooseforRep.h"
+#include "checkout/OrderTabView.h"
+#include "core/SignaturePad.h"
+#include "core/Text.h"
+#include "platform/ActionBar.h"
+#include "platform/TabbedNavigator.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QImage>
+#include <QtTest>
+
+class TstCheckoutScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void showing_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<double>("vat");
+        QTest::addColumn<QString>("visible");  // total, cart, target, payment, cash, VAT, scores
+        QTest::addColumn<QString>("total");
+        QTest::newRow("order") << "O" << 0.0 << 0.0 << "1111000" << "10.99";
+        QTest::newRow("count: no total, cart, target or payment") << "C" << 0.0 << 0.0 << "0000000" << "10.99";
+        QTest::newRow("return: no payment") << "X" << 5.0 << 16.0 << "1110110" << "10.99";
+        QTest::newRow("families count: scores") << "A" << 0.0 << 0.0 << "0001001" << "0";
+    }
+    void showing() {
+        QFETCH(QString, type);
+        QFETCH(double, discount);
+        QFETCH(double, vat);
+        QFETCH(QString, visible);
+        QFETCH(QString, total);
+        CheckoutHarness h;
+        QVERIFY(h.db.run("INSERT INTO Settings (OrderSerial, VAT) VALUES (1, :T1)", {{":T1", vat}}));
+        QVERIFY(h.db.run("INSERT INTO Customers (Code, Name, WareHouse) VALUES (7, 'x', 4)"));
+        QVERIFY(h.db.run("INSERT INTO WareHouses (Code, Name) VALUES ('4', 'الرئيسي'), ('9', 'الفرع')"));
+        Order::Ord = CheckoutFixture::document(type);
+        Order::Ord.Hdr.Discount = discount;
+        Order::Ord.Hdr.Remarks = "قديمة";
+        Order::Ord.Stock.append(CheckoutFixture::line(1, 1, 10.999, 30));
+        Order::Ord.Stock.append(CheckoutFixture::line(2, 0, 4, 10));
+        auto *c = h.push<ChecoutView>("ChecoutView");
+        QString shown;
+        for (QWidget *w : QList<QWidget *>{c->TxtTotal, c->CmdCheckout, c->CmdTarget, c->GrpPayment, c->Grpcash,
+                                           c->ckVat, c->GrpCounting})
+            shown += w->isHidden() ? '0' : '1';
+        QCOMPARE(shown, visible);
+        QCOMPARE(c->TxtTotal->text(), total);
+        QCOMPARE(c->TxtOrderCode->text(), QString("12"));
+        QCOMPARE(c->TxtRemarks->toPlainText(), QString("قديمة"));
+        QCOMPARE(Order::Ord.Stock.at(0).Serial, 10);  // sorted for the grid, print and save
+        QCOMPARE(Order::Ord.Hdr.Warehouse2, 4.0);
+        QCOMPARE(c->Lst2->model()->rowCount(), 2);
+        c->Lst2->clicked(c->Lst2->model()->index(1, 0));
+        QCOMPARE(Order::Ord.Hdr.Warehouse2, 9.0);
+        if (discount != 0) {
+            c->ckcash->setChecked(true);
+            QCOMPARE(c->TxtTotal->text(), QString("10.44905"));
+            c->ckVat->setChecked(true);
+            QCOMPARE(c->TxtTotal0->text(), QString("12.12"));
+            QVERIFY(!c->TxtTotal0->isHidden());
+            c->ckcash->setChecked(false);
+            QCOMPARE(c->TxtTotal->text(), QString("10.999"));
+            QCOMPARE(c->TxtTotal0->text(), QString("12.12"));  // computed once, at its tap
+        }
+        if (type == "A") QCOMPARE(c->TxtDistribution->text(), QString("4.54%"));  // 1 of 10.999, 0 of 4
+    }
+
+    void remarksCallouts() {
+        CheckoutHarness h;
+        QVERIFY(h.db.run("INSERT INTO Remarks (Code, Name) VALUES ('1', 'اتصل قبل التسليم')"));
+        Order::Ord = CheckoutFixture::document("O");
+        auto *c = h.push<ChecoutView>("ChecoutView");
+        c->TxtRemarks->setPlainText("أ");
+        QCOMPARE(Order::Ord.Hdr.Remarks, QString("أ"));
+        c->CmdRem2->click();
+        auto *list = Callout::openCallouts().last()->findChild<QListWidget *>("Lst1");
+        QCOMPARE(list->count(), 1);
+        list->itemClicked(list->item(0));
+        QCOMPARE(Order::Ord.Hdr.Remarks, QString("أ\nاتصل قبل التسليم"));
+        c->CmdRem1->click();
+        auto *typed = Callout::openCallouts().last()->findChild<QPlainTextEdit *>("TxtRe");
+        QCOMPARE(typed->toPlainText(), QString());  // adds a remark, never edits the old ones
+        typed->setPlainText("ب");
+        QVERIFY(h.clickInCallout("CmdOk"));
+        QCOMPARE(Order::Ord.Hdr.Remarks, QString("أ\nاتصل قبل التسليم\nب"));
+        QVERIFY(Callout::openCallouts().isEmpty());
+    }
+
+    void saveThatWritesNothing_data() {
+        QTest::addColumn<bool>("withLines");
+        QTest::addColumn<bool>("failing");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no lines") << false << false << "تنبيه";
+        QTest::newRow("failing insert") << true << true << "Error";
+    }
+    void saveThatWritesNothing() {
+        QFETCH(bool, withLines);
+        QFETCH(bool, failing);
+        QFETCH(QString, title);
+        CheckoutHarness h;
+        if (failing)
+            QVERIFY(h.db.run("CREATE TRIGGER refuse BEFORE INSERT ON PrintLog BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+        Order::Ord = CheckoutFixture::document("O");
+        if (withLines) Order::Ord.Stock.append(CheckoutFixture::line(1, 1, 1));
+        auto *c = h.push<ChecoutView>("ChecoutView");
+        c->sav->click();
+        Timers::advance(ChecoutView::SaveDelayMs);
+        QCOMPARE(h.top(), QString("ChecoutView"));
+        QCOMPARE(h.db.count("SELECT count(*) FROM Header"), 0);
+        QCOMPARE(h.db.count("SELECT count(*) FROM StockTransactions"), 0);
+        const auto dialogs = MobileServices::shownDialogs();
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].title, title);
+        if (failing) QVERIFY(dialogs[0].message.contains("no room"));
+        QVERIFY(!c->sav->isHidden());  // a new tap saves it
+        QVERIFY(!c->CmdBack->isHidden());
+        QCOMPARE(Order::Ord.Stock.size(), withLines ? 1 : 0);
+        if (failing) {
+            QVERIFY(h.db.run("DROP TRIGGER refuse"));
+            c->sav->click();
+            Timers::advance(ChecoutView::SaveDelayMs);
+            QCOMPARE(h.db.count("SELECT count(*) FROM Header"), 1);
+            QCOMPARE(h.top(), QString("SendAll"));
+        }
+    }
+
+    void familiesCountWithoutPhoto() {
+        CheckoutHarness h;
+        Order::Ord = CheckoutFixture::document("A");
+        Order::Ord.Stock.append(CheckoutFixture::line(1, 1, 1));
+        auto *c = h.push<ChecoutView>("ChecoutView");
+        c->sav->click();
+        Timers::advance(ChecoutView::SaveDelayMs);
+        QCOMPARE(MobileServices::shownDialogs().value(0).message, QString("يجب عليك تصوير صورة واحد على الاقل"));
+        QCOMPARE(h.top(), QString("LayalityCamera"));
+        QCOMPARE(h.topData().value("Cod").toInt(), 7);
+        QCOMPARE(h.topData().value("Category").toInt(), 0);
+        QCOMPARE(h.db.count("SELECT count(*) FROM Header"), 0);
+        // The photo taken, back on a fresh checkout the save goes through.
+        QVERIFY(h.db.run("INSERT INTO CustomerImagesLoyality (Sts, Serial, CustomerCode) VALUES (12, 1, '7')"));
+        h.nav.popView();
+        c = qobject_cast<ChecoutView *>(h.nav.activeView());
+        QVERIFY(c && !c->sav->isHidden());
+        c->sav->click();
+        Timers::advance(ChecoutView::SaveDelayMs);
+        QCOMPARE(h.db.count("SELECT count(*) FROM Header WHERE Type = 'A'"), 1);
+        QCOMPARE(h.top(), QString("SendAll"));
+        // Nobody signed: Sign holds the picture of the empty pad.
+        const QByteArray png = QByteArray::fromBase64(
+            Sql::scalar(h.db.db(), "SELECT Sign FROM Header WHERE Type = 'A'").toString().toLatin1());
+        QVERIFY(!QImage::fromData(png, "PNG").isNull());
+    }
+
+    void backAndItems_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("items");  // where the back-to-items button leads
+        QTest::addColumn<QString>("back");   // where yes in the exit confirmation leads
+        QTest::newRow("order") << "O" << 500 << "ListViewTab" << "CustomerDashBoardView";
+        QTest::newRow("count") << "C" << 500 << "CountingTab" << "CustomerDashBoardView";
+        QTest::newRow("families count") << "A" << 500 << "CountingTabCategories" << "CustomerDashBoardView";
+        QTest::newRow("not held in memory: back does nothing") << "O" << 0 << "ListViewTab" << "";
+    }
+    void backAndItems() {
+        QFETCH(QString, type);
+        QFETCH(int, status);
+        QFETCH(QString, items);
+        QFETCH(QString, back);
+        for (const QString screen : {"ChecoutView", "CartView"}) {
+            if (screen == "CartView" && type == "A") continue;  // its frame has no cart
+            CheckoutHarness h;
+            Connection::OPP = 1;
+            h.nav.pushView("CountingTabCategories");
+            Order::Ord = CheckoutFixture::document(type);
+            Order::Ord.Hdr.Status = status;
+            View *v = h.nav.pushView(screen);
+            QPushButton *itemsButton = v->findChild<QPushButton *>(screen == "CartView" ? "CmdItems" : "CmdStock");
+            itemsButton->click();
+            QCOMPARE(h.top(), items);
+            if (items == "CountingTab") {
+                QCOMPARE(h.topData().value("OPP").toInt(), 1);
+                QCOMPARE(h.topData().value("Cod").toInt(), 7);
+            }
+            h.nav.pushView(screen)->findChild<QPushButton *>("CmdBack")->click();
+            if (back.isEmpty()) {
+                QVERIFY(Callout::openCallouts().isEmpty());
+                continue;
+            }
+            QVERIFY(h.clickInCallout("CmdYes"));
+            QCOMPARE(h.top(), back);
+            QCOMPARE(h.topData().value("Nam").toString(), QString("بقالة الأمل"));
+            QCOMPARE(Order::Ord.Hdr.Status, 500);  // nothing saved, the document stays
+        }
+    }
+
+    void cartScreen() {
+        CheckoutHarness h;
+        QVERIFY(h.db.run("INSERT INTO SalesManGeneralSettings (ModifyPrice) VALUES (0)"));
+        QVERIFY(h.db.run("INSERT INTO Settings (OrderSerial, ShowCartPanel) VALUES (1, 1)"));
+        Order::Ord = CheckoutFixture::document("O");
+        StockTrans boxed = CheckoutFixture::line(1, 2, 10, 20);
+        boxed.Equivalance = 12;
+        Order::Ord.Stock.append(boxed);
+        Order::Ord.Stock.append(CheckoutFixture::line(2, 1, 5, 10));
+        auto *cart = h.push<CartView>("CartView");
+        QCOMPARE(cart->TxtName->text(), QString("صنف 2"));
+        QVERIFY(!cart->TxtPrice->isEnabled());
+        QVERIFY(!cart->CmdPricdPlus->isEnabled());
+        QVERIFY(!cart->TxtUnit2->isEnabled());
+        QTest::mouseClick(cart->CmdNext, Qt::LeftButton);
+        QVERIFY(cart->TxtUnit2->isEnabled());
+        QTest::mousePress(cart->CmdQTyPlus, Qt::LeftButton);
+        QTest::mouseRelease(cart->CmdQTyPlus, Qt::LeftButton);
+        QCOMPARE(Order::Ord.Stock.at(1).QTY, 3.0);
+        QCOMPARE(cart->TxtTotal0->text(), QString("35"));
+        // Keypad on the quantity, then cancel: the field and the line keep 3.
+        cart->TxtQTY->click();
+        Callout *pad = Callout::openCallouts().last();
+        pad->findChildren<QPushButton *>().first()->click();
+        QVERIFY(h.clickInCallout(pad->findChildren<QPushButton *>().last()->objectName()));
+        QCOMPARE(cart->TxtQTY->text(), QString("3"));
+        QCOMPARE(Order::Ord.Stock.at(1).QTY, 3.0);
+        QTest::mouseClick(cart->CmdRemove, Qt::LeftButton);
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+    }
+
+    void chooser_data() {
+        QTest::addColumn<QString>("ticks");  // CK of the lines in the grid's order
+        QTest::addColumn<QString>("flags");  // ShowInReport by ItemCode afterwards
+        QTest::newRow("no tick changed") << "111" << "1:1,1:1,2:1";
+        QTest::newRow("all cleared") << "000" << "1:0,1:0,2:0";
+        QTest::newRow("two lines of one item: the last decides") << "101" << "1:1,1:1,2:0";
+    }
+    void chooser() {
+        QFETCH(QString, ticks);
+        QFETCH(QString, flags);
+        CheckoutHarness h;
+        QVERIFY(h.db.run("INSERT INTO StockTransactions (Code, Type, ItemCode, ShowInReport) VALUES "
+                         "(12, 'O', 1, 1), (12, 'O', 1, 1), (12, 'O', 2, 1), (13, 'O', 2, 1)"));
+        Order::Ord = CheckoutFixture::document("O");
+        Order::Ord.Stock.append(CheckoutFixture::line(2, 1, 1, 20));
+        Order::Ord.Stock.append(CheckoutFixture::line(1, 1, 1, 30));
+        Order::Ord.Stock.append(CheckoutFixture::line(1, 1, 1, 10));
+        auto *chooser = h.push<ChooseforRep>("ChooseforRep");
+        QCOMPARE(Order::Ord.Stock.at(0).Serial, 10);
+        for (int row = 0; row < 3; ++row)
+            chooser->Lst->model()->setData(chooser->Lst->model()->index(row, 0),
+                                           ticks[row] == '1' ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        chooser->CmdSave->click();
+        QStringList got;
+        for (const auto &r : Sql::select(h.db.db(), "SELECT ItemCode, ShowInReport FROM StockTransactions "
+                                                    "WHERE Code = 12 ORDER BY ItemCode, rowid"))
+            got << r.value(0).toString() + ":" + r.value(1).toString();
+        QCOMPARE(got.join(','), flags);
+        QCOMPARE(h.db.count("SELECT ShowInReport FROM StockTransactions WHERE Code = 13"), 1);
+        QCOMPARE(h.top(), QString("CustomerDashBoardView"));
+        QCOMPARE(h.topData().value("Cod").toInt(), 7);
+        QVERIFY(Order::Ord.Stock.isEmpty());
+    }
+
+    void chooserFailingUpdateStays() {
+        CheckoutHarness h;
+        QVERIFY(h.db.run("CREATE TRIGGER refuse BEFORE UPDATE ON StockTransactions WHEN NEW.ItemCode = 2 "
+                         "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        QVERIFY(h.db.run("INSERT INTO StockTransactions (Code, Type, ItemCode, ShowInReport) VALUES (12, 'O', 1, 1), (12, 'O', 2, 1)"));
+        Order::Ord = CheckoutFixture::document("O");
+        StockTrans a = CheckoutFixture::line(1, 1, 1, 1);
+        a.CK = 0;
+        Order::Ord.Stock.append(a);
+        Order::Ord.Stock.append(CheckoutFixture::line(2, 1, 1, 2));
+        auto *chooser = h.push<ChooseforRep>("ChooseforRep");
+        chooser->CmdSave->click();
+        QCOMPARE(h.top(), QString("ChooseforRep"));
+        QCOMPARE(Order::Ord.Stock.size(), 2);
+        QCOMPARE(h.db.count("SELECT ShowInReport FROM StockTransactions WHERE ItemCode = 1"), 0);
+    }
+
+    void orderContainer_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QVariant>("showMainTab");
+        QTest::addColumn<bool>("hostBar");
+        QTest::newRow("order") << "O" << "طلبية مبيعات" << QVariant(1) << false;
+        QTest::newRow("invoice") << "S" << "فاتورة مبيعات" << QVariant(0) << true;
+        for (const char *t : {"X", "C", "B", "L"})
+            QTest::newRow(t) << t << "مرجعات مبيعات" << QVariant() << true;
+        QTest::newRow("plain text") << "O" << "طلبية مبيعات" << QVariant("1") << true;
+    }
+    void orderContainer() {
+        QFETCH(QString, type);
+        QFETCH(QString, caption);
+        QFETCH(QVariant, showMainTab);
+        QFETCH(bool, hostBar);
+        CheckoutHarness h;
+        Order::Ord = CheckoutFixture::document(type);
+        View host;
+        host.setTitle("host");
+        host.show();
+        auto *tabs = new TabbedNavigator(&host, host.content());
+        QVariantMap data;
+        if (showMainTab.isValid()) data.insert("ShowMainTab", showMainTab);
+        tabs->addTab("Order", "x", data);
+        tabs->setSelectedIndex(0);
+        auto *order = qobject_cast<OrderTabView *>(tabs->navigatorAt(0)->activeView());
+        QVERIFY(order);
+        QCOMPARE(order->LblSalesType->text(), caption);
+        QVERIFY(!tabs->isTabBarVisible());
+        QCOMPARE(!host.actionBar()->isHidden(), hostBar);
+        order->LblCustomer0->click();
+        QCOMPARE(order->tabv->selectedIndex(), 2);
+        order->CmdTab1->click();
+        QCOMPARE(order->tabv->selectedIndex(), 1);
+    }
+};
+
+QTEST_MAIN(TstCheckoutScreens)
+#include "tst_checkoutscreens.moc"
