@@ -11,9 +11,11 @@
 #include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "customers/CustomerCardView.h"
 #include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
 #include "customers/DashTiles.h"
+#include "customers/DashboardHost.h"
 #include "entry/EntryFrame.h"
 #include "entry/TestListView.h"
 #include "platform/Callout.h"
@@ -101,6 +103,16 @@ private slots:
         QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
         QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
 
+        {
+            // The card, the dashboard's first tab, reads the customer through its host.
+            auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            QVERIFY(dash);
+            auto *card = qobject_cast<CustomerCardView *>(
+                dash->TbDash->navigatorAt(DashboardHost::CardTab)->activeView());
+            QVERIFY(card);
+            QCOMPARE(DashboardHost::of(card), static_cast<DashboardHost *>(dash));
+            QCOMPARE(card->labelText("TxtName"), QString("بقالة الأمل"));
+        }
         {
             // The invoice tile opens the list entry: a category, an item, plus, and the line is there.
             for (const char *sql : {"INSERT INTO Categories (Code, Name, Parent, Serial) VALUES (1, 'مشروبات', -1, 1)",
