@@ -2,6 +2,7 @@
 
 #include "core/Connection.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
@@ -30,7 +31,12 @@ QSqlDatabase openConnection(const QString &path) {
     const QString name = QStringLiteral("vx_conn_%1").arg(++g_connectionSerial);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
-    db.open();
+    // WAL lets the other connections read the committed data while the master-data
+    // refill holds its one long transaction; the mode persists in the file. Only the
+    // database file: other files opened here (Printers.db) stay as they are.
+    if (db.open() && !path.isEmpty() &&
+        QFileInfo(path).absoluteFilePath() == QFileInfo(Connection::Connection).absoluteFilePath())
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     return db;
 }
 
@@ -77,8 +83,9 @@ QList<QSqlRecord> select(const QSqlDatabase &db, const QString &sql, const Param
     return rows;
 }
 
-QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params) {
-    const std::optional<QSqlRecord> row = firstRow(db, sql, params);
+QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params, bool *ok,
+                QString *error) {
+    const std::optional<QSqlRecord> row = firstRow(db, sql, params, ok, error);
     if (!row || row->isEmpty()) return {};
     return row->value(0);
 }

@@ -147,6 +147,22 @@ double KeepDecimals(double value, int places) {
     return result == 0 ? 0 : result;
 }
 
+double RoundDecimals(double value, int places) {
+    value = CleanDecimal(value);
+    if (!std::isfinite(value) || value == 0 || places < 0) return value;
+    const Decimal d = shortestDecimal(value);
+    const int keep = d.point + places;
+    if (keep >= int(d.digits.size())) return value;  // nothing beyond the place to round
+    if (keep < 0) return 0;
+    long long whole = keep == 0 ? 0 : std::stoll(d.digits.substr(0, std::size_t(keep)));
+    if (d.digits[std::size_t(keep)] >= '5') ++whole;
+    const std::string text =
+        (d.negative ? "-" : "") + std::to_string(whole) + "e" + std::to_string(-places);
+    double result = 0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result == 0 ? 0 : result;
+}
+
 double ClampDiscount(double percent) {
     if (std::isnan(percent)) return 0;
     return std::clamp(percent, 0.0, 100.0);

@@ -47,6 +47,10 @@ double CleanDecimal(double value);
 // (0.87 stays 0.87, 1.239 gives 1.23, -1.239 gives -1.23, 8.02499 kept to 4 is 8.0249).
 double KeepDecimals(double value, int places);
 
+// Rounds the clean value half away from zero to n decimal places (150.5 gives 151; 1.005 to
+// two places gives 1.01, and so does 3 x 1.005 / 3).
+double RoundDecimals(double value, int places);
+
 // The one bound of a line's discount percent: within 0 to 100; no value counts as 0.
 double ClampDiscount(double percent);
 

@@ -1,22 +1,28 @@
 // The first road a representative walks on a new installation: start-up, login, home menu,
-// the customer list, a customer's dashboard and his documents, then the upload hub, through
-// the real screens.
+// the customer list, a customer's dashboard and his documents, the upload hub and the
+// master-data download, through the real screens.
 #include "FakeCompanyServer.h"
+#include "MasterDataPackageBuilder.h"
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
+#include "core/PasswordHash.h"
+#include "core/database/BuildDB.h"
 #include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "customers/CustomerCardView.h"
 #include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
 #include "customers/DashTiles.h"
+#include "customers/DashboardHost.h"
 #include "entry/EntryFrame.h"
 #include "entry/TestListView.h"
 #include "platform/Callout.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/PrinterBridgeRecording.h"
+#include "platform/SplitNavigator.h"
 #include "platform/Storage.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/TapLabel.h"
@@ -27,6 +33,9 @@
 #include "receipts/PartiesGrid.h"
 #include "receipts/PaymentTab.h"
 #include "receipts/StatementOfAccount.h"
+#include "reports/DailyReport.h"
+#include "reports/DashBoard.h"
+#include "reports/MonthlyPlan.h"
 #include "sync/DocumentListModel.h"
 #include "sync/SendAll.h"
 #include "sync/SendAllOrdersView.h"
@@ -69,6 +78,13 @@ private slots:
         QVERIFY(Sql::tableExists(Connection::sqlConnection, "Customers"));
         QVERIFY(Sql::tableExists(Connection::sqlConnection, "OrderSerial"));
 
+        // The company server every screen of the road reaches, at the address the device stores.
+        FakeCompanyServer server;
+        server.setReply("GetAllWarehouse", FakeCompanyServer::Reply::result(""));
+        server.setReply("SaveOrdersNew", FakeCompanyServer::Reply::result("1"));
+        QVERIFY(Sql::exec(Connection::sqlConnection, "INSERT INTO DeviceInfo (ID, WSDl) VALUES (3, :W)",
+                          {{":W", server.wsdlUrl().toString()}}));
+
         // What a download would have stored: a warehouse, a customer and his route row.
         for (const char *sql : {"INSERT INTO WareHouses (Code, Name) VALUES (1, 'الرئيسي')",
                                 "INSERT INTO Customers (Code, Name, WareHouse, Active) VALUES (7, 'بقالة الأمل', 1, 1)",
@@ -88,6 +104,16 @@ private slots:
         QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
         QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
 
+        {
+            // The card, the dashboard's first tab, reads the customer through its host.
+            auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            QVERIFY(dash);
+            auto *card = qobject_cast<CustomerCardView *>(
+                dash->TbDash->navigatorAt(DashboardHost::CardTab)->activeView());
+            QVERIFY(card);
+            QCOMPARE(DashboardHost::of(card), static_cast<DashboardHost *>(dash));
+            QCOMPARE(card->labelText("TxtName"), QString("بقالة الأمل"));
+        }
         {
             // The invoice tile opens the list entry: a category, an item, plus, and the line is there.
             for (const char *sql : {"INSERT INTO Categories (Code, Name, Parent, Serial) VALUES (1, 'مشروبات', -1, 1)",
@@ -256,11 +282,6 @@ private slots:
         Timers::useManualClock(false);
 
         // The day's visit goes to the company from the upload tile, and back leads home.
-        FakeCompanyServer server;
-        server.setReply("GetAllWarehouse", FakeCompanyServer::Reply::result(""));
-        server.setReply("SaveOrdersNew", FakeCompanyServer::Reply::result("1"));
-        QVERIFY(Sql::exec(Connection::sqlConnection, "INSERT INTO DeviceInfo (ID, WSDl) VALUES (3, :W)",
-                          {{":W", server.wsdlUrl().toString()}}));
         QVERIFY(Sql::exec(Connection::sqlConnection,
                           "INSERT INTO Header (Code, Type, Customer, CustName, Dat, Status) "
                           "VALUES (1, 'V', '7', 'بقالة الأمل', '2026-12-26', 0)"));
@@ -281,6 +302,31 @@ private slots:
         QTRY_COMPARE(sendList->rows()->rowCount(), 2);
         QTest::mouseClick(hub->CmdBack, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
+
+        // The reports tile: the menu opens today's documents beside it, and the dashboard's home
+        // button puts a new home menu above it. The plan tile opens the month's plan.
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileDashBoard"), Qt::LeftButton);
+        auto *dash = qobject_cast<DashBoard *>(nav->activeView());
+        QVERIFY(dash);
+        auto *menu = qobject_cast<Charts::DailyReport *>(dash->Src->leftNav()->activeView());
+        QVERIFY(menu);
+        menu->open(0);
+        QCOMPARE(dash->Src->rightNav()->activeView()->viewName(), QString("Chartmain"));
+        QTest::mouseClick(dash->CmdHome, Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome", "DashBoard", "NewHome"}));
+        MobileServices::overrideNetworkType(MobileServices::NetworkType::WiFi);
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO MonthlySalesHeader (Code, MonthlyTarget, Closed) VALUES (1, 500, 0)"));
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO MonthlySalesTrans (Code, CustomerCode, FinalTarget) VALUES (1, 7, 500)"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileMonthlyPlan"), Qt::LeftButton);
+        auto *plan = qobject_cast<MonthlyPlan *>(nav->activeView());
+        QVERIFY(plan);
+        QCOMPARE(plan->listed().size(), 1);
+        QVERIFY(plan->allowedit);
+        QTest::mouseClick(plan->CmdHome, Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        MobileServices::overrideNetworkType(std::nullopt);
 
         {
             // The company's stock of an item from the list entry's stock button: the stored order's
@@ -310,6 +356,64 @@ private slots:
             QVERIFY(Callout::openCallouts().isEmpty());
             nav->popToFirstView();
         }
+    }
+
+    // The day's master data from the home menu's download tile, then the route shows it.
+    void downloadFromTheHomeMenu() {
+        FakeCompanyServer server;
+        server.setReply("GetFileDowanlod4", FakeCompanyServer::Reply::result("1"));
+        server.setReply("UpdatePublish", FakeCompanyServer::Reply::result("1"));
+        MasterDataPackageBuilder data;
+        data.row("DtCustomer", {{"Insert", "INSERT INTO Customers (Code, Name, WareHouse, Active) VALUES (8, 'مخبز النور', 1, 1)"}});
+        data.insert("DtCustomer", "INSERT INTO SalesManCustomers (Customer) VALUES (8)");
+        data.row("DtPassword", {{"Name", "rep"}, {"Password", "day-pass"}});
+        server.putFile("12.zip", MasterDataPackageBuilder::package(12, data.xml()));
+        QFile f(LoginSettings::filePath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Download]\nPassString=agreed-with-the-server\n");
+        f.close();
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        MobileServices::clearShownDialogs();
+
+        // A device whose settings are stored: its number, the service address and a login pair.
+        {
+            Sql::OwnConnection db(Storage::databasePath());
+            BuildDB::runSteps(db);
+            QVERIFY(Sql::exec(db, "DELETE FROM DeviceInfo"));
+            QVERIFY(Sql::exec(db, "INSERT INTO DeviceInfo (ID, WSDl, USERNAME, Password) VALUES (12, :T1, '12', :T2)",
+                              {{":T1", server.wsdlUrl().toString()}, {":T2", PasswordHash::hash("yesterday")}}));
+        }
+        Connection::StaticLoged = false;  // a new run of the application
+        Timers::useManualClock(true);
+        Vendrolix app;
+        app.start();
+        Timers::advance(Vendrolix::SplashMinimumMs);
+        Navigator *nav = app.mainNavigator();
+        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn"}));
+        View *login = nav->activeView();
+        login->findChild<QLineEdit *>("TxtUserName")->setText("12");
+        login->findChild<QLineEdit *>("TxtPasword")->setText("yesterday");
+        QTest::mouseClick(login->findChild<QPushButton *>("CmdLog"), Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn", "NewHome"}));
+
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileDownload"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("SynViewDowanlodTab"));
+        auto *sync = nav->activeView()->findChild<QPushButton *>("CmdSync");
+        QVERIFY(sync);
+        QTest::mouseClick(sync, Qt::LeftButton);
+        for (int i = 0; i < 1000 && MobileServices::shownDialogs().isEmpty(); ++i) {
+            QTest::qWait(5);
+            Timers::advance(1000);
+        }
+        QCOMPARE(MobileServices::shownDialogs().value(0).message, QString("تمت العملية بنجاح"));
+        QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT Name FROM Customers WHERE Code = 8").toString(),
+                 QString("مخبز النور"));
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdHome"), Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        // The next login is the package's pair.
+        QVERIFY(PasswordHash::verify("day-pass",
+                                     Sql::scalar(Connection::sqlConnection, "SELECT Password FROM DeviceInfo").toString()));
+        Timers::useManualClock(false);
     }
 };
 

@@ -117,11 +117,14 @@ QStringList FakeCompanyServer::parameterTypes(const QString &operation) {
 
 FakeCompanyServer::FakeCompanyServer(QObject *parent) : FakeCompanyServer(Shape(), parent) {}
 
-FakeCompanyServer::FakeCompanyServer(Shape shape, QObject *parent) : QObject(parent), m_shape(std::move(shape)) {
+FakeCompanyServer::FakeCompanyServer(Shape shape, QObject *parent) : FakeCompanyServer(std::move(shape), 0, parent) {}
+
+FakeCompanyServer::FakeCompanyServer(Shape shape, quint16 port, QObject *parent)
+    : QObject(parent), m_shape(std::move(shape)) {
     m_server.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         handle(request, std::move(responder));
     });
-    m_port = m_server.listen(QHostAddress::LocalHost, 0);
+    m_port = m_server.listen(QHostAddress::LocalHost, port);
 }
 
 FakeCompanyServer::~FakeCompanyServer() { m_held.clear(); }
@@ -146,6 +149,9 @@ bool FakeCompanyServer::putFile(const QString &name, const QByteArray &content) 
 
 void FakeCompanyServer::setReply(const QString &operation, const Reply &reply) { m_standing.insert(operation, reply); }
 void FakeCompanyServer::enqueueReply(const QString &operation, const Reply &reply) { m_queued[operation].enqueue(reply); }
+void FakeCompanyServer::setReplyFunction(const QString &operation, std::function<Reply(const Request &)> reply) {
+    m_computed.insert(operation, std::move(reply));
+}
 
 int FakeCompanyServer::heldCount(const QString &operation) const {
     return int(std::count_if(m_held.begin(), m_held.end(), [&](const Held &h) {
@@ -192,8 +198,15 @@ void FakeCompanyServer::handle(const QHttpServerRequest &request, QHttpServerRes
         const QString root = QDir(m_folder.path()).canonicalPath();
         const QString file = QFileInfo(m_folder.filePath(name)).canonicalFilePath();
         QFile f(file);
-        if (!name.isEmpty() && file.startsWith(root + u'/') && f.open(QIODevice::ReadOnly))
+        if (!name.isEmpty() && file.startsWith(root + u'/') && f.open(QIODevice::ReadOnly)) {
+            if (m_filesHeld) {
+                QPointer<QObject> socket(responder.socket());
+                m_held.push_back({QStringLiteral("GET ") + name, Reply::raw(f.readAll()), socket,
+                                  std::make_unique<QHttpServerResponder>(std::move(responder))});
+                return;
+            }
             return responder.write(f.readAll(), QByteArrayLiteral("application/octet-stream"));
+        }
     }
     responder.write(QHttpServerResponder::StatusCode::NotFound);
 }
@@ -239,7 +252,9 @@ void FakeCompanyServer::handleSoap(const QHttpServerRequest &request, QHttpServe
         return;
     }
     Reply reply = Reply::fault(QStringLiteral("No reply is scripted for %1.").arg(r.operation));
-    if (auto q = m_queued.find(r.operation); q != m_queued.end() && !q->isEmpty())
+    if (auto c = m_computed.constFind(r.operation); c != m_computed.cend())
+        reply = (*c)(r);
+    else if (auto q = m_queued.find(r.operation); q != m_queued.end() && !q->isEmpty())
         reply = q->dequeue();
     else if (auto s = m_standing.constFind(r.operation); s != m_standing.cend())
         reply = *s;

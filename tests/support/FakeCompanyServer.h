@@ -64,6 +64,8 @@ public:
 
     explicit FakeCompanyServer(QObject *parent = nullptr);
     explicit FakeCompanyServer(Shape shape, QObject *parent = nullptr);
+    // Listening on a chosen port of 127.0.0.1 (0: a free one), as the demo server does.
+    FakeCompanyServer(Shape shape, quint16 port, QObject *parent = nullptr);
     ~FakeCompanyServer() override;
 
     bool isListening() const { return m_port != 0; }
@@ -77,11 +79,15 @@ public:
     // The folder behind /VendrolixWS/<name>.
     QString folderPath() const { return m_folder.path(); }
     bool putFile(const QString &name, const QByteArray &content);
+    // While on, file answers are kept back like held replies (operation "GET <name>").
+    void setFilesHeld(bool held) { m_filesHeld = held; }
 
     // Scripting. A standing reply answers every call of the operation; queued replies answer
     // the next calls first, one each. An operation without either answers with a SOAP Fault.
     void setReply(const QString &operation, const Reply &reply);
     void enqueueReply(const QString &operation, const Reply &reply);
+    // A reply worked out from each request of the operation, before queued and standing ones.
+    void setReplyFunction(const QString &operation, std::function<Reply(const Request &)> reply);
     void setDescriptionAvailable(bool available) { m_descriptionAvailable = available; }
 
     // Held replies: how many wait, and sending them (of one operation, or all).
@@ -120,10 +126,12 @@ private:
     quint16 m_port = 0;
     QTemporaryDir m_folder;
     bool m_descriptionAvailable = true;
+    bool m_filesHeld = false;
     int m_descriptionRequests = 0;
     QStringList m_fileRequests;
     QHash<QString, Reply> m_standing;
     QHash<QString, QQueue<Reply>> m_queued;
+    QHash<QString, std::function<Reply(const Request &)>> m_computed;
     QList<Request> m_requests;
     std::vector<Held> m_held;
 };

@@ -1,0 +1,98 @@
+#include "customers/SendNewCustomers.h"
+
+#include "core/Sql.h"
+#include "core/service/Service.h"
+#include "customers/CustomerDialogs.h"
+#include "core/database/ConfigTables.h"
+#include "customers/NewCustomersXml.h"
+#include "platform/ViewRegistry.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+SendNewCustomers::SendNewCustomers() : m_service(new Service(this)) {}
+
+void SendNewCustomers::creationComplete() {
+    auto *layout = new QVBoxLayout(content());
+    Lst = new QListWidget(content());
+    Lst->setObjectName(QStringLiteral("Lst"));
+    CmdAdd = new QPushButton(QStringLiteral("إرسال الزبائن الجدد"), content());
+    CmdAdd->setObjectName(QStringLiteral("CmdAdd"));
+    bsy = new QProgressBar(content());
+    bsy->setObjectName(QStringLiteral("bsy"));
+    bsy->setRange(0, 0);
+    bsy->hide();
+    er = new QLabel(content());
+    er->setObjectName(QStringLiteral("er"));
+    er->setWordWrap(true);
+    layout->addWidget(Lst, 1);
+    layout->addWidget(bsy);
+    layout->addWidget(er);
+    layout->addWidget(CmdAdd);
+    connect(CmdAdd, &QPushButton::clicked, this, &SendNewCustomers::send);
+}
+
+void SendNewCustomers::viewActivate() {
+    const Sql::OwnConnection db;
+    const std::optional<qint64> device = ConfigTables::readDeviceInfo(db).deviceNumber();
+    m_device = device ? QVariant(*device) : QVariant();
+    CmdAdd->setVisible(device.has_value());
+    fill();
+}
+
+void SendNewCustomers::fill() {
+    Lst->clear();
+    const Sql::OwnConnection db;
+    for (const QSqlRecord &r : NewCustomersXml::waiting(db, true)) {
+        auto *item = new QListWidgetItem(
+            QStringLiteral("%1  %2").arg(r.value(QStringLiteral("Code")).toString(),
+                                         r.value(QStringLiteral("Name")).toString()),
+            Lst);
+        item->setData(Qt::UserRole, r.value(QStringLiteral("Code")));
+    }
+}
+
+void SendNewCustomers::send() {
+    if (!m_device.isValid()) return;
+    er->clear();
+    bsy->show();
+    NewCustomersXml::Payload payload;
+    {
+        const Sql::OwnConnection db;
+        payload = NewCustomersXml::build(db, m_device);
+    }
+    const QList<QVariant> codes = payload.codes;
+    m_service->SaveNewCustomers(
+        payload.text, [this, codes](const QString &reply) { replied(reply, codes); },
+        [this](const QString &message) { failed(message); });
+}
+
+void SendNewCustomers::replied(const QString &reply, const QList<QVariant> &codes) {
+    bsy->hide();
+    const std::optional<int> confirmed = NewCustomersXml::confirmedCount(reply);
+    if (!confirmed) {
+        er->setText(QString::fromUtf8(CustomerDialogs::UploadFailed));
+        return;
+    }
+    if (*confirmed == 0 && !codes.isEmpty()) {
+        // The server took none of them over: they stay waiting.
+        er->setText(QString::fromUtf8(CustomerDialogs::UploadFailed));
+    } else if (*confirmed > 0) {
+        QString error;
+        const Sql::OwnConnection db;
+        if (!NewCustomersXml::markSent(db, codes, &error))
+            er->setText(QString::fromUtf8(CustomerDialogs::UploadFailed) + QStringLiteral(": ") + error);
+    }
+    fill();
+}
+
+void SendNewCustomers::failed(const QString &message) {
+    bsy->hide();
+    er->setText(message);
+}
+
+VX_REGISTER_VIEW(SendNewCustomers, "SendNewCustomers")

@@ -1,0 +1,241 @@
+#include "sync/MasterDataDownload.h"
+
+#include "core/Sql.h"
+#include "core/database/ConfigTables.h"
+#include "core/service/Service.h"
+#include "platform/MobileServices.h"
+#include "platform/Storage.h"
+#include "platform/Timers.h"
+#include "platform/WebRequests.h"
+#include "sync/DownloadSettings.h"
+#include "sync/MasterDataPackage.h"
+#include "sync/MasterDataRefill.h"
+#include "sync/MasterDataXml.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+const QString MasterDataDownload::SuccessText = QStringLiteral("تمت العملية بنجاح");
+const QString MasterDataDownload::IncompleteText =
+    QStringLiteral("التحديث غير مكتمل: لم تحدّث الجداول المذكورة في السجل، ولم يبلغ الخادم. أعد التحميل");
+const QString MasterDataDownload::StoppedText = QStringLiteral("لم يتم التحديث، ولم يتغير شيء من البيانات");
+const QString MasterDataDownload::NoPassText =
+    QStringLiteral("لم يضبط رمز التحميل في إعدادات الجهاز، لم يرسل الطلب");
+
+namespace {
+const QString Stars48 = QString(48, u'*');
+const QString Stars24 = QString(24, u'*');
+int g_running = 0;  // downloads in progress in this process
+}  // namespace
+
+MasterDataDownload::MasterDataDownload(QObject *parent) : QObject(parent) {
+    m_service = new Service(this);
+    m_network = new QNetworkAccessManager(this);
+}
+
+MasterDataDownload::~MasterDataDownload() {
+    if (m_reply) m_reply->abort();
+    m_refill.reset();  // rolls back what is not committed
+    m_data.reset();
+    if (m_running) {
+        --g_running;
+        removeFiles();
+    }
+}
+
+bool MasterDataDownload::readDevice(const QSqlDatabase &db) {
+    const ConfigTables::DeviceInfo info = ConfigTables::readDeviceInfo(db);
+    if (!info.hasRow()) return false;
+    m_device = info.ID.value_or(0);
+    const QVariant wsdl = info.record.value(QStringLiteral("WSDl"));
+    m_address = MasterDataPackage::address(wsdl.isNull() ? QStringLiteral("null") : wsdl.toString(),
+                                           QString::number(m_device));
+    return true;
+}
+
+void MasterDataDownload::release() {
+    m_released = true;
+    if (!m_running) deleteLater();
+}
+
+QString MasterDataDownload::storagePath(const QString &name) const {
+    return QDir(Storage::privateDirectory()).filePath(name);
+}
+
+void MasterDataDownload::append(const QString &text) {
+    m_log += text;
+    emit logAppended(text);
+}
+
+void MasterDataDownload::setProgress(const QString &text) {
+    m_progress = text;
+    emit progressChanged(text);
+}
+
+void MasterDataDownload::setBusy(bool busy) {
+    m_busy = busy;
+    emit busyChanged(busy);
+}
+
+void MasterDataDownload::setSyncEnabled(bool enabled) {
+    m_syncEnabled = enabled;
+    emit syncEnabledChanged(enabled);
+}
+
+void MasterDataDownload::start() {
+    if (m_running) return;
+    m_running = true;
+    ++g_running;
+    setSyncEnabled(false);
+    setBusy(true);
+    if (g_running > 1)
+        return end(false, QStringLiteral("تحميل سابق ما زال يعمل، انتظر انتهاءه"));
+    const QString pass = DownloadSettings::passString();
+    if (pass.isEmpty()) return end(false, NoPassText);
+    m_service->GetFileDowanlod4(
+        int(m_device), pass, [this](const QString &size) { answered(size); },
+        [this](const QString &message) {
+            append(message + u'\n');
+            end(false, StoppedText);
+        });
+    append(QStringLiteral("جاري الاتصال مع الخادم... "));
+}
+
+void MasterDataDownload::answered(const QString &size) {
+    append(QStringLiteral("\n"));
+    append(Stars48 + u'\n');
+    append(QStringLiteral("الرجاء الانتظار و عدم الخروج من الشاشة او اطفاء الجهاز  حتى إنتهاء التحديث") + u'\n');
+    append(Stars48 + u'\n');
+    append(QStringLiteral(" حجم التحديث : ") + size + u'\n');
+    append(QStringLiteral("جاري تحميل التحديثات ") + u'\n');
+    fetch();
+}
+
+void MasterDataDownload::fetch() {
+    m_package.setFileName(storagePath(MasterDataPackage::packageName(m_device)));
+    if (!m_package.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        append(m_package.errorString() + u'\n');
+        return end(false, StoppedText);
+    }
+    QNetworkRequest request{QUrl(m_address)};
+    request.setTransferTimeout(WebRequests::idleTimeoutMs());
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, [this] { m_package.write(m_reply->readAll()); });
+    connect(m_reply, &QNetworkReply::finished, this, &MasterDataDownload::fetched);
+}
+
+void MasterDataDownload::fetched() {
+    QNetworkReply *reply = m_reply;
+    reply->deleteLater();
+    m_reply = nullptr;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
+        m_package.close();
+        append(reply->errorString() + u'\n');
+        return end(false, StoppedText);
+    }
+    m_package.write(reply->readAll());
+    const bool written = m_package.flush() && m_package.error() == QFileDevice::NoError;
+    m_package.close();
+    if (!written) {
+        append(m_package.errorString() + u'\n');
+        return end(false, StoppedText);
+    }
+    refill();
+}
+
+void MasterDataDownload::refill() {
+    const QString storage = Storage::privateDirectory();
+    const MasterDataPackage::Unpacked unpacked = MasterDataPackage::unpack(m_package.fileName(), storage);
+    for (const QString &name : unpacked.skipped)
+        append(QStringLiteral("تم تجاهل الملف %1 لأنه يقع خارج مجلد التطبيق\n").arg(name));
+    if (!unpacked.ok) {
+        append(unpacked.error + u'\n');
+        return end(false, StoppedText);
+    }
+    const QString dataset = MasterDataPackage::datasetName(m_device);
+    if (!unpacked.extracted.contains(dataset)) {
+        append(QStringLiteral("لا يحوي التحديث ملف البيانات %1\n").arg(dataset));
+        return end(false, StoppedText);
+    }
+    QString error;
+    m_data = MasterDataXml::read(storagePath(dataset), &error);
+    QFile::remove(storagePath(dataset));  // its rows are checked and kept apart now
+    if (!m_data) {
+        append(error + u'\n');
+        return end(false, StoppedText);
+    }
+    m_refill = std::make_unique<MasterDataRefill>(*m_data, m_device, [this](const QString &t) { append(t); });
+    runStage(1);
+}
+
+void MasterDataDownload::runStage(int stage) {
+    MasterDataRefill &r = *m_refill;
+    MasterDataRefill::End end = MasterDataRefill::End::Stopped;
+    switch (stage) {
+    case 1:
+        setProgress(QStringLiteral("0%"));
+        end = r.LoadFile();
+        break;
+    case 2: end = r.SaveCustomer(); break;
+    case 3: end = r.SaveSerialsAndPriceList(); break;
+    case 4: end = r.SaveAginingAndStatemnt(); break;
+    case 5: end = r.SaveElse(); break;
+    }
+    if (end == MasterDataRefill::End::Stopped) {
+        append(QStringLiteral("\n"));
+        return this->end(false, StoppedText);
+    }
+    static const char *const percent[] = {"", "40%", "70%", "80%", "90%"};
+    if (stage < 5) {
+        setProgress(QString::fromLatin1(percent[stage]));
+        Timers::singleShot(1000, this, [this, stage] { runStage(stage + 1); });
+        return;
+    }
+    if (!r.failedSteps().isEmpty()) {
+        append(QStringLiteral("\n"));
+        return this->end(false, IncompleteText);
+    }
+    acknowledge();
+}
+
+void MasterDataDownload::acknowledge() {
+    m_service->UpdatePublish(
+        double(m_device),
+        [this](const QString &) {
+            if (!m_log.endsWith(u'\n')) append(QStringLiteral("\n"));
+            append(Stars24 + u'\n' + Stars24 + u'\n');
+            append(SuccessText + u'\n');
+            append(Stars24 + u'\n' + Stars24 + u'\n');
+            setProgress(QStringLiteral("100%"));
+            end(true, SuccessText);
+        },
+        [this](const QString &message) {
+            append(message + u'\n');
+            end(false, QStringLiteral("تم تحديث البيانات، لكن تعذر إبلاغ الخادم بذلك"));
+        });
+}
+
+void MasterDataDownload::end(bool success, const QString &message) {
+    if (!m_running) return;
+    m_running = false;
+    --g_running;
+    m_refill.reset();
+    m_data.reset();
+    removeFiles();
+    if (!success) append(message + u'\n');
+    setSyncEnabled(true);
+    setBusy(false);
+    MobileServices::current().alert(QString(), message);
+    emit ended(success);
+    if (m_released) deleteLater();
+}
+
+void MasterDataDownload::removeFiles() {
+    // The package and its dataset carry the login password in the clear.
+    if (m_package.isOpen()) m_package.close();
+    QFile::remove(storagePath(MasterDataPackage::packageName(m_device)));
+    QFile::remove(storagePath(MasterDataPackage::datasetName(m_device)));
+}

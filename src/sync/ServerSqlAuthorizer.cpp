@@ -1,0 +1,85 @@
+#include "sync/ServerSqlAuthorizer.h"
+
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+ServerSqlAuthorizer::Policy ServerSqlAuthorizer::only(const QStringList &tables) {
+    Policy p;
+    for (const QString &t : tables) p.insertTables.append(t.toUtf8());
+    return p;
+}
+
+ServerSqlAuthorizer::Policy ServerSqlAuthorizer::serverDecides() {
+    Policy p;
+    p.anyTable = true;
+    return p;
+}
+
+bool ServerSqlAuthorizer::allows(const Policy &policy, int action, const char *table) {
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return true;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE: {
+        // Called for every statement: compared in place, without allocating.
+        if (!table || qstrnicmp(table, "sqlite_", 7) == 0) return false;
+        if (policy.anyTable) return qstricmp(table, "DeviceInfo") != 0;
+        if (action != SQLITE_INSERT) return false;
+        for (const QByteArray &allowed : policy.insertTables)
+            if (qstricmp(table, allowed.constData()) == 0) return true;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+int ServerSqlAuthorizer::callback(void *self, int action, const char *arg1, const char *, const char *,
+                                  const char *) {
+    const auto *a = static_cast<const ServerSqlAuthorizer *>(self);
+    if (!a->m_policy) return SQLITE_OK;
+    return allows(*a->m_policy, action, arg1) ? SQLITE_OK : SQLITE_DENY;
+}
+
+ServerSqlAuthorizer::ServerSqlAuthorizer(const QSqlDatabase &db) {
+    if (!db.isOpen() || !db.driver()) return;
+    const QVariant v = db.driver()->handle();
+    if (qstrcmp(v.typeName(), "sqlite3*") != 0) return;
+    auto *handle = *static_cast<sqlite3 *const *>(v.data());
+    if (handle && sqlite3_set_authorizer(handle, &ServerSqlAuthorizer::callback, this) == SQLITE_OK)
+        m_handle = handle;
+}
+
+bool ServerSqlAuthorizer::run(const Policy &policy, const QByteArray &text, QString *error) {
+    if (!m_handle) {
+        *error = QStringLiteral("The statement cannot be checked on this connection.");
+        return false;
+    }
+    auto *db = static_cast<sqlite3 *>(m_handle);
+    sqlite3_stmt *statement = nullptr;
+    const char *tail = nullptr;
+    m_policy = policy;
+    int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, &tail);
+    bool ok = rc == SQLITE_OK;
+    if (!ok) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    } else if (tail && !QByteArray(tail).trimmed().isEmpty()) {
+        *error = QStringLiteral("The statement text holds more than one statement.");
+        ok = false;
+    } else if (statement) {
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        }
+        ok = rc == SQLITE_DONE;
+        if (!ok) *error = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(statement);
+    m_policy.reset();
+    return ok;
+}
+
+ServerSqlAuthorizer::~ServerSqlAuthorizer() {
+    if (m_handle) sqlite3_set_authorizer(static_cast<sqlite3 *>(m_handle), nullptr, nullptr);
+}

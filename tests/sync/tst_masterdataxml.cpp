@@ -1,0 +1,106 @@
+// The dataset reader: rows by section in document order whatever the file's order, a check
+// that refuses what is no well-formed document, and no clear password left in storage.
+#include "MasterDataPackageBuilder.h"
+#include "sync/MasterDataXml.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QString write(const QTemporaryDir &dir, const QByteArray &bytes) {
+    const QString path = dir.filePath("data12.xml");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+    return path;
+}
+
+QStringList values(const MasterDataXml &data, const QString &section, const QString &column) {
+    QStringList out;
+    for (const auto &r : data.rows(section)) out << r.value(column);
+    return out;
+}
+}  // namespace
+
+class TstMasterDataXml : public QObject {
+    Q_OBJECT
+private slots:
+    void sectionsInDocumentOrderWhereverTheyStand() {
+        QTemporaryDir dir;
+        const QString path = write(dir,
+            "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Anything>\r\n"
+            "<DtCustomer><Insert>c1</Insert></DtCustomer>\r\n"
+            "<DTItems><Code>1</Code><Insert>i1 &amp; &lt;x&gt;</Insert></DTItems>\n"
+            "<Unknown><Insert>DROP TABLE Item</Insert></Unknown>\n"
+            "<dtitems><Insert>wrong case</Insert></dtitems>\n"
+            "<DtCustomer><Insert><![CDATA[c2 'بقالة']]></Insert></DtCustomer>\n"
+            "<DTItems><Code>2</Code><Insert>i2</Insert><Insert>second Insert</Insert></DTItems>\n"
+            "<BonosFamily><insert>lower</insert></BonosFamily>\n"
+            "</Anything>");
+        QString error;
+        auto data = MasterDataXml::read(path, &error);
+        QVERIFY2(data, qPrintable(error));
+        QCOMPARE(values(*data, "DTItems", "Insert"), QStringList({"i1 & <x>", "i2"}));
+        QCOMPARE(values(*data, "DTItems", "Code"), QStringList({"1", "2"}));
+        QCOMPARE(values(*data, "DtCustomer", "Insert"), QStringList({"c1", "c2 'بقالة'"}));
+        QCOMPARE(values(*data, "BonosFamily", "insert"), QStringList({"lower"}));
+        QVERIFY(!data->rows("BonosFamily").first().has("Insert"));
+        QCOMPARE(data->rowCount("DTItems"), 2);
+        QCOMPARE(data->rowCount("Quox"), 0);
+        QCOMPARE(data->rowCount("Unknown"), 0);
+        // A consumer may stop early.
+        int seen = 0;
+        QVERIFY(!data->forEachRow("DTItems", [&](const MasterDataXml::Row &) { return ++seen < 1; }));
+        QCOMPARE(seen, 1);
+    }
+
+    void refusesWhatIsNoWellFormedDocument_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("no element") << QByteArray("<?xml version=\"1.0\"?>");
+        QTest::newRow("cut short") << QByteArray("<r><DTItems><Insert>x</Insert></DTItems><DTItems>");
+        QTest::newRow("crossed tags") << QByteArray("<r><DTItems><Insert>x</DTItems></Insert></r>");
+        QTest::newRow("two roots") << QByteArray("<r></r><r></r>");
+        QTest::newRow("not XML") << QByteArray("PK\x03\x04 binary");
+    }
+    void refusesWhatIsNoWellFormedDocument() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!MasterDataXml::read(write(dir, bytes), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!MasterDataXml::read(dir.filePath("missing.xml"), &error));
+        // Nothing of the attempt is left beside the dataset.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"data12.xml"}));
+    }
+
+    void thePasswordNeverReachesStorage() {
+        QTemporaryDir dir;
+        MasterDataPackageBuilder b;
+        b.row("DtPassword", {{"Name", "rep"}, {"Password", "Uniq-Pa55word"}});
+        for (int i = 0; i < 3; ++i) b.insert("DtItemQty", QStringLiteral("INSERT INTO ItemQTY VALUES ('%1', 1)").arg(i));
+        const QString path = write(dir, b.xml());
+        auto data = MasterDataXml::read(path);
+        QVERIFY(data);
+        QCOMPARE(values(*data, "DtPassword", "Password"), QStringList({"Uniq-Pa55word"}));
+        QCOMPARE(data->rowCount("DtItemQty"), 3);
+        QFile::remove(path);
+        // Whatever the spool left in the directory holds no trace of the password.
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            QVERIFY(!bytes.contains("Uniq-Pa55word"));
+            QVERIFY(!QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
+                         .contains("Uniq-Pa55word"));
+        }
+        QCOMPARE(data->rowCount("DtItemQty"), 3);
+        QCOMPARE(data->rows("DtItemQty").size(), 3);
+        data.reset();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstMasterDataXml)
+#include "tst_masterdataxml.moc"

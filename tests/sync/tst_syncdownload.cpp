@@ -1,0 +1,320 @@
+// The download screen through the fake company server: the calls and their arguments, the
+// fetched package, the log and progress texts in order, the acknowledgement sent only after
+// a whole success, and every other end with a message, the button enabled and nothing left
+// of the package in storage.
+#include "FakeCompanyServer.h"
+#include "RefillFixture.h"
+#include "SampleMasterData.h"
+
+#include "core/Globals.h"
+#include "core/LoginCheck.h"
+#include "platform/KeepAwake.h"
+#include "platform/MobileServices.h"
+#include "platform/Navigator.h"
+#include "platform/Storage.h"
+#include "platform/Timers.h"
+#include "platform/View.h"
+#include "platform/ViewRegistry.h"
+#include "platform/WebRequests.h"
+#include "sync/DownloadSettings.h"
+#include "sync/MasterDataDownload.h"
+#include "sync/SynViewDowanlodTab.h"
+#include "sync/SyncDowanlod.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+using Reply = FakeCompanyServer::Reply;
+
+namespace {
+const QString Pass = QStringLiteral("Agreed-Pass-String-0123");
+
+void setPassString(const QString &pass) {
+    const QString path = Storage::settingsFile();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!pass.isNull()) f.write("[Download]\nPassString=" + pass.toUtf8() + "\n");
+}
+
+QStringList storageFiles() {
+    return QDir(Storage::privateDirectory()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QString stars(int n) { return QString(n, u'*'); }
+
+// The screen pushed as the home menu pushes it, on a main navigator of the test's own.
+struct Harness {
+    RefillFixture fx;
+    FakeCompanyServer server;
+    Navigator nav;
+    SyncDowanlod *screen = nullptr;
+    QStringList progress;
+    bool ended = false;
+    bool success = false;
+
+    Harness() {
+        for (const QString &f : storageFiles()) QFile::remove(QDir(Storage::privateDirectory()).filePath(f));
+        fx.exec(QStringLiteral("UPDATE DeviceInfo SET WSDl = '%1'").arg(server.wsdlUrl().toString()));
+        setPassString(Pass);
+        server.setReply("GetFileDowanlod4", Reply::result("1024"));
+        server.setReply("UpdatePublish", Reply::result("1"));
+        if (!Globals::mobileServices) Globals::mobileServices = new MobileServices;
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        MobileServices::clearShownDialogs();
+        MobileServices::overrideNetworkType(MobileServices::NetworkType::Mobile);
+        Timers::useManualClock(true);
+        Navigator::setMain(&nav);
+        nav.resize(1280, 800);
+        nav.pushView("NewHomeStandIn");
+        auto *host = qobject_cast<SynViewDowanlodTab *>(nav.pushView("SynViewDowanlodTab", {{"URL", ""}}));
+        screen = host ? qobject_cast<SyncDowanlod *>(host->inner()->activeView()) : nullptr;
+        if (!screen) return;
+        QObject::connect(screen->download(), &MasterDataDownload::progressChanged,
+                         [this](const QString &p) { progress << p; });
+        QObject::connect(screen->download(), &MasterDataDownload::ended, [this](bool ok) { ended = true, success = ok; });
+    }
+    ~Harness() {
+        Navigator::setMain(nullptr);
+        Timers::useManualClock(false);
+        MobileServices::overrideNetworkType(std::nullopt);
+    }
+    void putPackage(const QByteArray &dataset, const QList<QPair<QString, QByteArray>> &others = {}) {
+        server.putFile("12.zip", MasterDataPackageBuilder::package(12, dataset, others));
+    }
+    QPushButton *sync() const { return screen->findChild<QPushButton *>("CmdSync"); }
+    QProgressBar *busy() const { return screen->findChild<QProgressBar *>("bsy"); }
+    QString log() const { return screen->download()->log(); }
+    // Presses the button and lets the download run, the stages' pauses passing on the
+    // manual clock, until it ends.
+    bool run() {
+        QTest::mouseClick(sync(), Qt::LeftButton);
+        for (int i = 0; i < 1000 && !ended; ++i) {
+            QTest::qWait(5);
+            Timers::advance(1000);
+        }
+        return ended;
+    }
+    QStringList dialogs() const {
+        QStringList out;
+        for (const auto &d : MobileServices::shownDialogs()) out << d.title + u'|' + d.message;
+        return out;
+    }
+};
+
+}  // namespace
+
+class Standin : public View {};
+VX_REGISTER_VIEW(Standin, "NewHomeStandIn")
+
+class TstSyncDownload : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeSuccessIsAcknowledged() {
+        Harness h;
+        QVERIFY(h.screen);
+        QVERIFY(KeepAwake::isOn());
+        QCOMPARE(WebRequests::idleTimeoutMs(), 9000000);
+        QCOMPARE(h.screen->findChild<QLabel *>("lblInterNetStatus")->text(), QString("متصل بالانترنت"));
+        QCOMPARE(h.screen->findChild<QLabel *>("LblInternetType")->text(), QString("متصل عن طريق الشريحة"));
+        QVERIFY(h.sync()->isEnabled());
+        h.putPackage(RefillFixture::dataset(), {{"readme.txt", "kept"}, {"../escape.txt", "x"}});
+
+        QTest::mouseClick(h.sync(), Qt::LeftButton);
+        QVERIFY(!h.sync()->isEnabled());
+        QVERIFY(h.busy()->isVisibleTo(h.screen));
+        QCOMPARE(h.log(), QString("جاري الاتصال مع الخادم... "));
+        for (int i = 0; i < 1000 && !h.ended; ++i) {
+            QTest::qWait(5);
+            Timers::advance(1000);
+        }
+        QVERIFY(h.ended);
+        QVERIFY2(h.success, qPrintable(h.log()));
+
+        QCOMPARE(h.progress, QStringList({"0%", "40%", "70%", "80%", "90%", "100%"}));
+        const QString expected = "جاري الاتصال مع الخادم... \n" + stars(48) + "\n" +
+            "الرجاء الانتظار و عدم الخروج من الشاشة او اطفاء الجهاز  حتى إنتهاء التحديث\n" + stars(48) + "\n" +
+            " حجم التحديث : 1024\n" + "جاري تحميل التحديثات \n" +
+            "تم تجاهل الملف ../escape.txt لأنه يقع خارج مجلد التطبيق\n" +
+            "\nالزبون 901 المضاف على الجهاز حل محله زبون الشركة بنفس الرقم\n" + stars(24) + "\n" + stars(24) + "\n" +
+            "تمت العملية بنجاح\n" + stars(24) + "\n" + stars(24) + "\n";
+        QCOMPARE(h.log(), expected);
+        QCOMPARE(h.screen->findChild<QPlainTextEdit *>("C")->toPlainText(), expected);
+        QCOMPARE(h.screen->findChild<QLabel *>("LblNewsync")->text(), QString("100%"));
+        QVERIFY(h.sync()->isEnabled());
+        QVERIFY(!h.busy()->isVisibleTo(h.screen));
+        QCOMPARE(h.dialogs(), QStringList({"|تمت العملية بنجاح"}));
+
+        QCOMPARE(h.server.requests("GetFileDowanlod4").size(), 1);
+        QCOMPARE(h.server.requests("GetFileDowanlod4").first().values(), QStringList({"12", Pass}));
+        QCOMPARE(h.server.requests("UpdatePublish").size(), 1);
+        QCOMPARE(h.server.requests("UpdatePublish").first().values(), QStringList({"12"}));
+        QCOMPARE(h.server.fileRequests(), QStringList({"12.zip"}));
+        QVERIFY(!h.log().contains(Pass));
+
+        QCOMPARE(h.fx.scalar("SELECT ItemName FROM Item WHERE ItemCode = 3").toString(), QString("new three"));
+        QCOMPARE(LoginCheck(LoginSettings{}).compare(Connection::sqlConnection, "12", "s3cret"), LoginCheck::Rule::StoredPair);
+        // The package and its dataset are gone; what else it carried stays.
+        QCOMPARE(storageFiles(), QStringList({"readme.txt"}));
+        QVERIFY(!QFile::exists(QDir(Storage::privateDirectory()).filePath("../escape.txt")));
+    }
+
+    void otherEndsSendNoAcknowledgement_data() {
+        QTest::addColumn<QByteArray>("package");  // empty: none on the server
+        QTest::addColumn<QString>("fault");       // of GetFileDowanlod4
+        QTest::addColumn<bool>("unchanged");      // every table as before
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("message");
+        const QString stopped = MasterDataDownload::StoppedText;
+        QTest::newRow("fault of the request") << QByteArray() << "Server was unable to process request." << true
+                                              << "Server was unable to process request.\n" << stopped;
+        QTest::newRow("404 fetch") << QByteArray() << "" << true << "Not Found" << stopped;
+        QTest::newRow("bad zip") << QByteArray("<html>not a zip</html>") << "" << true << "zip" << stopped;
+        QTest::newRow("no dataset") << MasterDataPackageBuilder::zip({{"readme.txt", "<r/>"}}) << "" << true
+                                    << "data12.xml" << stopped;
+        QTest::newRow("malformed XML") << MasterDataPackageBuilder::package(12, "<r><DTItems><Insert>x</Insert>") << ""
+                                       << true << "well-formed" << stopped;
+        const QByteArray stopping = RefillFixture::dataset([](MasterDataPackageBuilder &b, const QString &s) {
+            if (s != "DtPriceList") return false;
+            b.insert(s, "INSERT INTO PriceListTransaction VALUES (1)");
+            return true;
+        });
+        QTest::newRow("stopping step") << MasterDataPackageBuilder::package(12, stopping) << "" << true
+                                       << " In PriceListTransaction" << stopped;
+        const QByteArray refused = RefillFixture::dataset([](MasterDataPackageBuilder &b, const QString &s) {
+            if (s != "DtCategories") return false;
+            b.insert(s, "DROP TABLE Item");
+            return true;
+        });
+        QTest::newRow("refused statement") << MasterDataPackageBuilder::package(12, refused) << "" << false
+                                           << "\n In Categories" << MasterDataDownload::IncompleteText;
+    }
+    void otherEndsSendNoAcknowledgement() {
+        QFETCH(QByteArray, package);
+        QFETCH(QString, fault);
+        QFETCH(bool, unchanged);
+        QFETCH(QString, logged);
+        QFETCH(QString, message);
+        Harness h;
+        if (!package.isEmpty()) h.server.putFile("12.zip", package);
+        if (!fault.isEmpty()) h.server.setReply("GetFileDowanlod4", Reply::fault(fault));
+        const auto before = h.fx.dumpAll();
+        QVERIFY(h.run());
+        QVERIFY(!h.success);
+        QVERIFY2(h.log().contains(logged), qPrintable(h.log()));
+        QVERIFY2(h.log().endsWith(message + "\n"), qPrintable(h.log()));
+        QCOMPARE(h.dialogs(), QStringList({"|" + message}));
+        QCOMPARE(h.server.requests("UpdatePublish").size(), 0);
+        QVERIFY(h.sync()->isEnabled());
+        QVERIFY(!h.busy()->isVisibleTo(h.screen));
+        QVERIFY(!storageFiles().contains("12.zip"));
+        QVERIFY(!storageFiles().contains("data12.xml"));
+        if (unchanged) {
+            QCOMPARE(h.fx.dumpAll(), before);
+        } else {
+            QCOMPARE(h.fx.dump("Categories"), before.value("Categories"));
+            QCOMPARE(h.fx.scalar("SELECT ItemName FROM Item WHERE ItemCode = 3").toString(), QString("new three"));
+        }
+    }
+
+    void faultOfTheAcknowledgementKeepsTheRefill() {
+        Harness h;
+        h.putPackage(RefillFixture::dataset());
+        h.server.setReply("UpdatePublish", Reply::fault("publish failed"));
+        QVERIFY(h.run());
+        QVERIFY(!h.success);
+        QVERIFY(h.log().contains("publish failed\n"));
+        QVERIFY(!h.log().contains(MasterDataDownload::SuccessText));
+        QVERIFY(h.sync()->isEnabled());
+        QCOMPARE(h.fx.scalar("SELECT ItemName FROM Item WHERE ItemCode = 3").toString(), QString("new three"));
+        QCOMPARE(storageFiles(), QStringList());
+    }
+
+    void aFetchSilentPastTheIdleTimeOutFails() {
+        Harness h;
+        h.putPackage(RefillFixture::dataset());
+        h.server.setFilesHeld(true);
+        const auto before = h.fx.dumpAll();
+        WebRequests::setIdleTimeoutMs(300);
+        QTest::mouseClick(h.sync(), Qt::LeftButton);
+        QTRY_COMPARE(h.server.heldCount("GET 12.zip"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(h.ended, 5000);
+        QVERIFY(!h.success);
+        QVERIFY2(h.log().endsWith(MasterDataDownload::StoppedText + "\n"), qPrintable(h.log()));
+        QVERIFY(h.sync()->isEnabled());
+        QCOMPARE(h.fx.dumpAll(), before);
+        QCOMPARE(storageFiles(), QStringList());
+    }
+
+    void withoutPassStringNothingIsSent() {
+        Harness h;
+        setPassString(QString());
+        h.putPackage(RefillFixture::dataset());
+        QVERIFY(h.run());
+        QCOMPARE(h.log(), MasterDataDownload::NoPassText + "\n");
+        QVERIFY(h.server.requests().isEmpty());
+        QVERIFY(h.sync()->isEnabled());
+    }
+
+    void homeDuringTheRefillDoesNotStopIt() {
+        Harness h;
+        h.putPackage(RefillFixture::dataset());
+        QPointer<MasterDataDownload> download = h.screen->download();
+        QTest::mouseClick(h.sync(), Qt::LeftButton);
+        QTRY_COMPARE(h.progress.value(1), QString("40%"));
+        QTest::mouseClick(h.nav.activeView()->findChild<QPushButton *>("CmdHome"), Qt::LeftButton);
+        QCOMPARE(h.nav.names(), QStringList({"NewHomeStandIn"}));
+        QVERIFY(download);
+        for (int i = 0; i < 1000 && !h.ended; ++i) {
+            QTest::qWait(5);
+            Timers::advance(1000);
+        }
+        QVERIFY(h.success);
+        QCOMPARE(h.dialogs(), QStringList({"|تمت العملية بنجاح"}));
+        QCOMPARE(h.server.requests("UpdatePublish").size(), 1);
+        QTRY_VERIFY(!download);  // gone once it ended
+    }
+
+    // The generated package that the demo server and the benchmark use is one the refill takes whole.
+    void samplePackageRefillsWhole() {
+        Harness h;
+        QBuffer dataset;
+        dataset.open(QIODevice::WriteOnly);
+        SampleMasterData::Sizes sizes;
+        sizes.items = 40;
+        sizes.customers = 14;
+        sizes.priceRows = 120;
+        SampleMasterData::write(&dataset, sizes, "demo-login");
+        h.putPackage(dataset.data());
+        QVERIFY(h.run());
+        QVERIFY2(h.success, qPrintable(h.log()));
+        QCOMPARE(h.fx.scalar("SELECT count(*) FROM Item WHERE Picture IS NOT NULL AND Category >= 100").toInt(), 40);
+        QCOMPARE(h.fx.scalar("SELECT count(*) FROM PriceListTransaction").toInt(), 120);
+        for (const char *day : {"Sat", "Sun", "Mon", "Tues", "Wed", "Thur", "Fri"})
+            QVERIFY2(h.fx.scalar(QStringLiteral("SELECT count(*) FROM SalesManCustomers WHERE %1 = 1").arg(day)).toInt() > 0, day);
+        QCOMPARE(h.fx.scalar("SELECT count(*) FROM Customers WHERE Balance > 0").toInt(), 14);
+        QCOMPARE(LoginCheck(LoginSettings{}).compare(Connection::sqlConnection, "12", "demo-login"), LoginCheck::Rule::StoredPair);
+    }
+
+    void deviceRowGivesNumberAndAddress() {
+        RefillFixture fx;
+        MasterDataDownload d;
+        fx.exec("UPDATE DeviceInfo SET ID = 12.8, WSDl = NULL");
+        QVERIFY(d.readDevice(Connection::sqlConnection));
+        QCOMPARE(d.deviceNumber(), 12);
+        QCOMPARE(d.packageAddress(), QString("null"));
+        fx.exec("DELETE FROM DeviceInfo");
+        MasterDataDownload none;
+        QVERIFY(!none.readDevice(Connection::sqlConnection));
+        QCOMPARE(none.deviceNumber(), 0);
+        QCOMPARE(none.packageAddress(), QString());
+    }
+};
+
+QTEST_MAIN(TstSyncDownload)
+#include "tst_syncdownload.moc"
