@@ -11,9 +11,11 @@
 #include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "customers/CustomerCardView.h"
 #include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
 #include "customers/DashTiles.h"
+#include "customers/DashboardHost.h"
 #include "entry/EntryFrame.h"
 #include "entry/TestListView.h"
 #include "platform/Callout.h"
@@ -43,6 +45,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -103,6 +106,16 @@ private slots:
         QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
         QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
 
+        {
+            // The card, the dashboard's first tab, reads the customer through its host.
+            auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            QVERIFY(dash);
+            auto *card = qobject_cast<CustomerCardView *>(
+                dash->TbDash->navigatorAt(DashboardHost::CardTab)->activeView());
+            QVERIFY(card);
+            QCOMPARE(DashboardHost::of(card), static_cast<DashboardHost *>(dash));
+            QCOMPARE(card->labelText("TxtName"), QString("بقالة الأمل"));
+        }
         {
             // The invoice tile opens the list entry: a category, an item, plus, and the line is there.
             for (const char *sql : {"INSERT INTO Categories (Code, Name, Parent, Serial) VALUES (1, 'مشروبات', -1, 1)",
@@ -334,6 +347,35 @@ private slots:
         QTest::mouseClick(plan->CmdHome, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         MobileServices::overrideNetworkType(std::nullopt);
+
+        {
+            // The company's stock of an item from the list entry's stock button: the stored order's
+            // line goes to the company first and the order is marked reported.
+            server.setReply("SaveItemQTY", FakeCompanyServer::Reply::result("1"));
+            server.setReply("GetItemQTY", FakeCompanyServer::Reply::result("120"));
+            QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+            auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+            QVERIFY(customers);
+            customers->Fill("الأمل");
+            customers->openRow(0);
+            qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::Invoice));
+            auto *screen = qobject_cast<TestListView *>(qobject_cast<EntryFrame *>(nav->activeView())->inner()->activeView());
+            QVERIFY(screen);
+            screen->browser().tapCategory(0);
+            screen->tapItem(0);
+            QTest::mouseClick(screen->findChild<QPushButton *>("CmdsORTm"), Qt::LeftButton);
+            auto *stock = Callout::openCallouts().last()->findChild<QLabel *>("LblItemStock");
+            QVERIFY(stock);
+            QTRY_COMPARE(stock->text(), QString("120"));
+            QVERIFY(server.requests("SaveItemQTY").last().values().value(0).contains("<Item><Code>3</Code><QTY>2</QTY>"));
+            QCOMPARE(server.requests("GetItemQTY").last().values().value(0), QString("101"));
+            QCOMPARE(Sql::scalar(Connection::sqlConnection,
+                                 "SELECT count(*) FROM ItemQTY q JOIN Header h ON CAST(q.Code AS REAL) = h.Code "
+                                 "WHERE h.Type = 'O'").toInt(), 1);
+            QTest::mouseClick(Callout::openCallouts().last()->findChild<QPushButton *>("CmdClose"), Qt::LeftButton);
+            QVERIFY(Callout::openCallouts().isEmpty());
+            nav->popToFirstView();
+        }
     }
 
     // The day's master data from the home menu's download tile, then the route shows it.

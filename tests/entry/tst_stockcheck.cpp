@@ -165,7 +165,10 @@ private slots:
             }
             c.server.releaseHeld();
         }
+        // A refused second check has ended already; the first may still be on its way.
         QTRY_VERIFY(!c.check->busyShown);
+        QTRY_COMPARE(c.check->stockShown, shown);
+        QTRY_COMPARE(c.check->LblItemStock, label);
         QTest::qWait(50);  // nothing else arrives
         QCOMPARE(c.check->LblItemStock, label);
         QCOMPARE(c.check->stockShown, shown);
