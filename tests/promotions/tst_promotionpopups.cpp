@@ -190,6 +190,25 @@ private slots:
         QCOMPARE(Connection::GBons, 0.0);
     }
 
+    void offerCheckThatFailsSetsTheBonusTo0() {
+        Popups db;
+        db.run("INSERT INTO OfferTrans (OfferCode, ItemCode, QTY) VALUES ('7', '11', 3)");
+        Order::Ord.Stock.append(line(101, 1, 2));
+        Connection::OfferCode = 7;
+        Connection::GBons = 2;
+        Opened o;
+        o.open<CallOutOffer>();
+        o.tap(101);
+        QVERIFY(db.run("DROP TABLE OfferTrans"));
+        o.logic().step(Field::Bonus, 1);
+        QCOMPARE(o.bonusOf(101), 0.0);
+        Order::Ord.Stock.append(line(102, 1, 2));
+        o.logic().entry().Code = 102;  // the same on the keypad
+        o.logic().panel().TxtBonus = QStringLiteral("2");
+        o.typeBonus("1");
+        QCOMPARE(o.bonusOf(102), 0.0);
+    }
+
     void compositeTapAppliesThePresetLine() {
         Popups db;
         db.run("INSERT INTO CompositItemHeader (Code, Name, EditQTY, EditBonus) VALUES ('500', 'pack', 0, 1)");
