@@ -175,6 +175,7 @@ void PopupEntry::step(Field f, int delta) {
         break;
     case Variant::Offer:
         if (GetCountForCategory()) p.TxtBonus = NumberText(CleanDecimal(bonus + 1));
+        m_offerReadFailed = false;
         break;
     case Variant::CategoryBonus:
         GBon = CleanDecimal(GBon + 1);
@@ -208,6 +209,12 @@ void PopupEntry::keypadOk(Field f, const QString &typed) {
         case Variant::Offer:
             accepted = offerAllows(value, true);
             break;
+        }
+        if (m_offerReadFailed) {
+            m_offerReadFailed = false;
+            AddItem();  // the failed check left the bonus at 0
+            CurrValue = 0;
+            return;
         }
         if (accepted && m_variant == Variant::CategoryBonus)
             GBon = CleanDecimal(listedBonusExcept(m_entry.Code) + value);
@@ -256,6 +263,7 @@ bool PopupEntry::offerAllows(double typed, bool typedWhole) {
     const auto rows = PopupItems::offerRowsOnPath(m_entry.db(), Connection::OfferCode, m_entry.P, &ok);
     if (!ok) {
         m_entry.panel.TxtBonus = kZero;
+        m_offerReadFailed = true;
         return false;
     }
     const StockList &lines = m_entry.document().Stock;

@@ -74,4 +74,5 @@ private:
     ItemRowModel m_rows;
     ItemEntry m_entry;
     PopupItems::CompositFlags m_flags;
+    bool m_offerReadFailed = false;
 };

@@ -55,6 +55,19 @@ constexpr const char *ComponentSelect =
     " ifnull(t.Discount, 0) AS Discount, 0 AS LastPrice FROM Item"
     " INNER JOIN CompositItemTrans t ON t.ItemCode = Item.ItemCode WHERE t.Code = :K";
 
+// The computed columns follow Item.*, and a record by name answers the first of a name
+// (Item has a Price and a Discount of its own): they are read by position from the end.
+ItemRecord componentOf(const QSqlRecord &r) {
+    ItemRecord it = itemOf(r);
+    const int n = r.count();
+    it.Price = Stored::readNumber(r.value(n - 5), 0);
+    it.Qty = Stored::readNumber(r.value(n - 4), 0);
+    it.Bonos = Stored::readNumber(r.value(n - 3), 0);
+    it.Discount = Stored::readNumber(r.value(n - 2), 0);
+    it.LastPrice = 0;
+    return it;
+}
+
 }  // namespace
 
 bool hideOutOfStock(const QSqlDatabase &db) {
@@ -64,19 +77,9 @@ bool hideOutOfStock(const QSqlDatabase &db) {
 
 QList<ItemRecord> components(const QSqlDatabase &db, double composite) {
     QList<ItemRecord> rows;
-    // The computed columns follow Item.*, and a record by name answers the first of a name:
-    // read them by position from the end.
     Sql::forEachRow(db, QLatin1String(ComponentSelect) + QStringLiteral(" ORDER BY t.Serial, t.rowid"),
-                    {{QStringLiteral(":K"), Stored::number(composite)}}, [&](const QSqlRecord &r) {
-                        ItemRecord it = itemOf(r);
-                        const int n = r.count();
-                        it.Price = Stored::readNumber(r.value(n - 5), 0);
-                        it.Qty = Stored::readNumber(r.value(n - 4), 0);
-                        it.Bonos = Stored::readNumber(r.value(n - 3), 0);
-                        it.Discount = Stored::readNumber(r.value(n - 2), 0);
-                        it.LastPrice = 0;
-                        rows.append(it);
-                    });
+                    {{QStringLiteral(":K"), Stored::number(composite)}},
+                    [&](const QSqlRecord &r) { rows.append(componentOf(r)); });
     return rows;
 }
 
@@ -120,15 +123,7 @@ std::optional<ItemRecord> component(const QSqlDatabase &db, double composite, do
     std::optional<ItemRecord> out;
     Sql::forEachRow(db, QLatin1String(ComponentSelect) + QStringLiteral(" AND Item.ItemCode = :I ORDER BY t.rowid"),
                     {{QStringLiteral(":K"), Stored::number(composite)}, {QStringLiteral(":I"), Stored::number(itemCode)}},
-                    [&](const QSqlRecord &r) {
-                        ItemRecord it = itemOf(r);
-                        const int n = r.count();
-                        it.Price = Stored::readNumber(r.value(n - 5), 0);
-                        it.Qty = Stored::readNumber(r.value(n - 4), 0);
-                        it.Bonos = Stored::readNumber(r.value(n - 3), 0);
-                        it.Discount = Stored::readNumber(r.value(n - 2), 0);
-                        out = it;
-                    });
+                    [&](const QSqlRecord &r) { out = componentOf(r); });
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "entry/CalculatorPad.h"
 #include "entry/ItemPictureCallout.h"
+#include "entry/RemarkCallout.h"
 #include "entry/ItemRowDelegate.h"
 #include "platform/ActionBar.h"
 #include "platform/Callout.h"
@@ -12,10 +13,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QListView>
 #include <QPushButton>
 #include <QScroller>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 using Field = PopupEntry::Field;
@@ -59,11 +60,8 @@ void PromotionPopup::build() {
     QScroller::grabGesture(m_lstm->viewport(), QScroller::LeftMouseButtonGesture);
     root->addWidget(m_lstm, 1);
     connect(m_lstm, &QListView::clicked, this, [this](const QModelIndex &i) { tapItem(i.row()); });
-    connect(delegate, &ItemRowDelegate::pictureDoubleTapped, this, [this](const QModelIndex &i) {
-        const ItemRecord &r = m_logic.rows().record(i.row());
-        // Without the last price: a pop-up's line price is fixed by its loading.
-        ItemPictureCallout::open(m_lstm, 0, r.ItemCode, r.Picture, {}, false);
-    });
+    m_delegate = delegate;
+    m_lstm->viewport()->installEventFilter(this);
 
     auto *panel = new QWidget(content());
     panel->setObjectName(QStringLiteral("ItemPanel"));
@@ -171,6 +169,20 @@ void PromotionPopup::viewActivate() {
 
 void PromotionPopup::tapItem(int row) { m_logic.tap(row); }
 
+bool PromotionPopup::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_lstm->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const QModelIndex i = m_lstm->indexAt(at);
+        if (i.isValid() && m_delegate->pictureRect(m_lstm->visualRect(i).adjusted(4, 4, -4, -4)).contains(at)) {
+            const ItemRecord &r = m_logic.rows().record(i.row());
+            // Without the last price: a pop-up's line price is fixed by its loading.
+            ItemPictureCallout::open(m_lstm, 0, r.ItemCode, r.Picture, {}, false);
+            return true;
+        }
+    }
+    return View::eventFilter(watched, event);
+}
+
 void PromotionPopup::closeCallout() {
     if (PromotionCallout *c = PromotionCallout::of(this)) c->closeCallout();
 }
@@ -189,24 +201,8 @@ void PromotionPopup::openKeypad(Field f) {
 
 void PromotionPopup::openRemark() {
     if (m_logic.entry().Code == 0) return;
-    auto *callout = new Callout(m_remark, this);
-    auto *box = new QWidget;
-    box->setObjectName(QStringLiteral("AddRem"));
-    auto *layout = new QVBoxLayout(box);
-    auto *text = new QTextEdit(box);
-    text->setObjectName(QStringLiteral("TxtRe"));
-    text->setPlainText(m_logic.panel().TxtItemRemarks);
-    text->setMinimumSize(420, 160);
-    auto *ok = makeButton(QStringLiteral("موافق"), QStringLiteral("CmdRemOk"), box);
-    layout->addWidget(text);
-    layout->addWidget(ok);
-    callout->setContent(box);
-    connect(ok, &QPushButton::clicked, this, [this, callout, text] {
-        const QString remark = text->toPlainText();
-        callout->closeWith();
-        m_logic.setRemark(remark);
-    });
-    callout->openAnchored();
+    RemarkCallout::open(m_remark, this, m_logic.panel().TxtItemRemarks,
+                        [this](const QString &remark) { m_logic.setRemark(remark); });
 }
 
 void PromotionPopup::syncSelection() {

@@ -9,6 +9,7 @@
 
 #include <QMap>
 
+class ItemRowDelegate;
 class QGroupBox;
 class QLabel;
 class QListView;
@@ -26,6 +27,7 @@ public:
 protected:
     explicit PromotionPopup(PopupEntry::Variant variant, QWidget *parent = nullptr);
     void viewActivate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;  // a double tap on a picture
 
 private:
     void build();
@@ -37,6 +39,7 @@ private:
     PopupEntry m_logic;
     bool m_activated = false;
     QListView *m_lstm;
+    ItemRowDelegate *m_delegate = nullptr;
     QLabel *m_txtName, *m_serial, *m_external, *m_eqiv, *m_info = nullptr, *m_remark;
     QGroupBox *m_grpQty, *m_grpUnit2, *m_grpPrice, *m_grpDiscount = nullptr, *m_grpBonus;
     QMap<PopupEntry::Field, QPushButton *> m_fields;

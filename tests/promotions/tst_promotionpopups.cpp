@@ -190,6 +190,25 @@ private slots:
         QCOMPARE(Connection::GBons, 0.0);
     }
 
+    void offerCheckThatFailsSetsTheBonusTo0() {
+        Popups db;
+        db.run("INSERT INTO OfferTrans (OfferCode, ItemCode, QTY) VALUES ('7', '11', 3)");
+        Order::Ord.Stock.append(line(101, 1, 2));
+        Connection::OfferCode = 7;
+        Connection::GBons = 2;
+        Opened o;
+        o.open<CallOutOffer>();
+        o.tap(101);
+        QVERIFY(db.run("DROP TABLE OfferTrans"));
+        o.logic().step(Field::Bonus, 1);
+        QCOMPARE(o.bonusOf(101), 0.0);
+        Order::Ord.Stock.append(line(102, 1, 2));
+        o.logic().entry().Code = 102;  // the same on the keypad
+        o.logic().panel().TxtBonus = QStringLiteral("2");
+        o.typeBonus("1");
+        QCOMPARE(o.bonusOf(102), 0.0);
+    }
+
     void compositeTapAppliesThePresetLine() {
         Popups db;
         db.run("INSERT INTO CompositItemHeader (Code, Name, EditQTY, EditBonus) VALUES ('500', 'pack', 0, 1)");
@@ -223,6 +242,40 @@ private slots:
         QVERIFY(!o.isOpen());
         QCOMPARE(o.refreshed.count(), 1);
         QCOMPARE(Connection::GBons, 0.0);
+        QCOMPARE(Connection::GMaxB, 0.0);
+    }
+
+    void theListRulesOpenTheRealPopups() {
+        Popups db;
+        db.run("INSERT INTO CompositItemHeader (Code, Name) VALUES ('500', 'pack')");
+        db.run("INSERT INTO BonosHeader (Code, Type, FamilyCode) VALUES ('B1', '1', 11)");
+        db.run("INSERT INTO BonosePriceList (BonosCode, PriceList) VALUES ('B1', '3')");
+        db.run("INSERT INTO BonsesCategory (BonosCode, ItemCode, Amount, Bonose) VALUES ('B1', '1', 10, 1)");
+        ItemEntry screen(EntryOptions{4, true, &PromotionRules::list(), {}});
+        QSignalSpy refreshed(&screen, &ItemEntry::popupClosed);
+        // The composite check of an item tap.
+        QVERIFY(screen.CheckComposit(500));
+        auto *composite = qobject_cast<CalloutCompositItem *>(Callout::openCallouts().last());
+        QVERIFY(composite);
+        QCOMPARE(composite->viewNav()->activeView()->viewName(), QString("CompitItem"));
+        QCOMPARE(Connection::GCateg, 500);
+        composite->closeCallout();
+        QCOMPARE(refreshed.count(), 1);
+        // A store that earns the category bonus: its pop-up lists the scheme's family.
+        screen.Code = 101;
+        screen.P = {1, 11, 111, -1, -1, -1};
+        screen.panel.txtName = "Orange juice";
+        screen.panel.TxtPrice = "2.5";
+        screen.panel.TxtQtyZ = "20";
+        screen.AddItem(101);
+        auto *bonus = qobject_cast<CalloutComp *>(Callout::openCallouts().last());
+        QVERIFY(bonus);
+        auto *view = qobject_cast<PromotionPopup *>(bonus->viewNav()->activeView());
+        QCOMPARE(view->viewName(), QString("BonosCatgView"));
+        QCOMPARE(view->findChild<QLabel *>("LblInfo")->text(), QStringLiteral("0/2"));
+        QCOMPARE(view->logic().rows().size(), 2);  // 101 and 102; 103 excepted, 104 inactive
+        bonus->closeButton()->click();
+        QCOMPARE(refreshed.count(), 2);
         QCOMPARE(Connection::GMaxB, 0.0);
     }
 

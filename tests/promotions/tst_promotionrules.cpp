@@ -2,6 +2,7 @@
 #include "core/Connection.h"
 #include "core/Order.h"
 #include "entry/ItemEntry.h"
+#include "promotions/LinePaths.h"
 #include "promotions/PromotionRules.h"
 
 #include <QtTest>
@@ -87,6 +88,8 @@ void categorySchemes(PromotionFixture &db, bool bonus = true) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Path)
+
 class TestPromotionRules : public QObject {
     Q_OBJECT
 
@@ -153,6 +156,30 @@ private slots:
         QCOMPARE(grid.lineOf(101).Bonos, 2.0);
         QCOMPARE(grid.lineOf(101).Discount, 0.0);  // no category discount on the grid
         QVERIFY(grid.rec.opened.isEmpty());
+    }
+
+    void pathRelations_data() {
+        QTest::addColumn<Path>("line");
+        QTest::addColumn<Path>("item");
+        QTest::addColumn<bool>("same");
+        QTest::addColumn<bool>("shares");
+        const Path rebuilt{1, 1, 1, 1, 1, 1};  // a line rebuilt from a stored document
+        QTest::newRow("one path") << kA << kA << true << true;
+        QTest::newRow("both leave levels empty") << Path{3, 31, 0, 0, 0, 0} << kA << false << true;
+        QTest::newRow("only the sixth level equal") << Path{9, 9, 9, 9, 9, 4} << Path{8, 8, 8, 8, 8, 4} << false << true;
+        QTest::newRow("equal values at other levels do not count") << Path{11, 1, 5, 5, 5, 5} << Path{1, 11, 0, 0, 0, 0}
+                                                                   << false << false;
+        QTest::newRow("rebuilt against a path holding 1") << rebuilt << kA << false << true;
+        QTest::newRow("rebuilt against a path without 1") << rebuilt << kElse << false << false;
+        QTest::newRow("rebuilt against all 1") << rebuilt << rebuilt << true << true;
+    }
+    void pathRelations() {
+        QFETCH(Path, line);
+        QFETCH(Path, item);
+        QFETCH(bool, same);
+        QFETCH(bool, shares);
+        QCOMPARE(LinePaths::related(LinePaths::Relation::SamePath, line, item), same);
+        QCOMPARE(LinePaths::related(LinePaths::Relation::SharesLevel, line, item), shares);
     }
 
     void categoryDiscountIsWrittenOnceTheLineExists() {
