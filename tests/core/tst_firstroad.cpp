@@ -3,6 +3,9 @@
 // master-data download, through the real screens.
 #include "FakeCompanyServer.h"
 #include "MasterDataPackageBuilder.h"
+#include "catalog/CatalogBrowser.h"
+#include "catalog/Cataloge.h"
+#include "catalog/gridView.h"
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
@@ -375,6 +378,40 @@ private slots:
             QTest::mouseClick(Callout::openCallouts().last()->findChild<QPushButton *>("CmdClose"), Qt::LeftButton);
             QVERIFY(Callout::openCallouts().isEmpty());
             nav->popToFirstView();
+        }
+
+        {
+            // The grid order from the dashboard's "جدول طلبية": the grid screen in its frame, an
+            // item's plus, and the cart shows the line.
+            QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+            auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+            QVERIFY(customers);
+            customers->Fill("الأمل");
+            customers->openRow(0);
+            qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::OrderGrid));
+            QTest::mouseClick(Callout::openCallouts().last()->findChild<QPushButton *>("VisitType1"), Qt::LeftButton);
+            QCOMPARE(nav->names().last(), QString("gridTab"));
+            auto *grid = qobject_cast<gridView *>(qobject_cast<EntryFrame *>(nav->activeView())->inner()->activeView());
+            QVERIFY(grid);
+            QCOMPARE(Order::Ord.Hdr.Type, QString("O"));
+            grid->browser().tapCategory(0);
+            grid->tapItem(0);
+            QTest::mouseClick(grid->findChild<QPushButton *>("cmdPlus"), Qt::LeftButton);
+            QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdCart"), Qt::LeftButton);
+            QCOMPARE(nav->names().last(), QString("CartView"));
+            QCOMPARE(Order::Ord.Stock.size(), 1);
+            QCOMPARE(Order::Ord.Stock.at(0).ItemCode, 101.0);
+            QCOMPARE(Order::Ord.Stock.at(0).Total, 2.5);
+            nav->popToFirstView();
+
+            // The home menu's catalog: all items as tiles, and the exit leads home.
+            QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCatalog"), Qt::LeftButton);
+            auto *catalog = qobject_cast<Cataloge *>(nav->activeView());
+            QVERIFY(catalog);
+            QTest::mouseClick(catalog->findChild<QPushButton *>("allitems"), Qt::LeftButton);
+            QVERIFY(catalog->browser().items()->size() >= 1);
+            QTest::mouseClick(catalog->findChild<QPushButton *>("Cmdexit"), Qt::LeftButton);
+            QCOMPARE(nav->names(), QStringList({"NewHome"}));
         }
     }
 
