@@ -3,14 +3,17 @@
 // master-data download, through the real screens.
 #include "FakeCompanyServer.h"
 #include "MasterDataPackageBuilder.h"
+#include "archive/AllOrders.h"
+#include "archive/DayListView.h"
+#include "archive/DetailStockView.h"
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
-#include "core/PasswordHash.h"
-#include "core/database/BuildDB.h"
 #include "core/Order.h"
+#include "core/PasswordHash.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "core/database/BuildDB.h"
 #include "customers/CustomerCardView.h"
 #include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
@@ -300,6 +303,30 @@ private slots:
                                  "SELECT Status FROM Header WHERE Type = 'V'").toInt(), 1);
         QTRY_COMPARE(sendList->rows()->rowCount(), 2);
         QTest::mouseClick(hub->CmdBack, Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+
+        // The day's order in the document archive, its detail, and back into item entry (its
+        // item, entered by hand above, as the master data holds it).
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial) VALUES (3, 'شاي', 4.5, 1, 2)"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileAllOrders"), Qt::LeftButton);
+        auto *documents = qobject_cast<AllOrders *>(nav->activeView());
+        QVERIFY(documents);
+        auto *orders = qobject_cast<DayListView *>(documents->TabV()->navigatorAt(0)->activeView());
+        QVERIFY(orders);
+        QCOMPARE(orders->rows().size(), 1);
+        orders->touchRow(0);
+        QCOMPARE(documents->TabV()->selectedIndex(), 4);
+        Navigator *detailTab = documents->TabV()->navigatorAt(4);
+        auto *detail = qobject_cast<DetailStockView *>(detailTab->activeView());
+        QVERIFY(detail);
+        QCOMPARE(detail->lines().size(), 1);
+        QCOMPARE(detail->findChild<QLabel *>("TxtCustomer")->text(), QString("بقالة الأمل"));
+        QTest::mouseClick(detail->findChild<QPushButton *>("CmdEdit"), Qt::LeftButton);
+        QCOMPARE(detailTab->names().last(), QString("ListViewTab"));
+        QVERIFY(Order::Ord.edit);
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+        documents->Back();
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
 
         // The reports tile: the menu opens today's documents beside it, and the dashboard's home
