@@ -25,7 +25,9 @@ std::optional<CustomerEditor::Form> CustomerEditor::load(const QSqlDatabase &db,
                         f.code = HomeMenu::columnText(r.value(QStringLiteral("Code")));
                         f.name = r.value(QStringLiteral("Name")).toString();
                         f.telephone = r.value(QStringLiteral("Telephone")).toString();
-                        f.balance = HomeMenu::columnText(r.value(QStringLiteral("Balance")));
+                        // No balance stored reads as the fresh form's 0, so the save can go on.
+                        const QVariant balance = r.value(QStringLiteral("Balance"));
+                        f.balance = balance.isNull() ? QStringLiteral("0") : HomeMenu::columnText(balance);
                         f.chosen = true;
                         out = f;
                     });

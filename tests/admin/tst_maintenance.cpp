@@ -127,10 +127,9 @@ private slots:
         QVERIFY(sql("CREATE TABLE Customers (Code INTEGER)"));
         const Maintenance::Outcome out = Maintenance::rebuild(db());
         QCOMPARE(out.text, Maintenance::RebuildDone);  // the later blocks' outcome replaces the first's
-        for (const QString &t : kBaseTables)
-            QCOMPARE(Sql::tableExists(db(), t), kBaseTables.indexOf(t) <= kBaseTables.indexOf("Customers") ||
-                                                    t == QLatin1String("TblTransactions") ? t != "TblTransactions"
-                                                                                          : false);
+        const qsizetype existing = kBaseTables.indexOf("Customers");
+        for (qsizetype i = 0; i < kBaseTables.size(); ++i)
+            QCOMPARE(Sql::tableExists(db(), kBaseTables.at(i)), i <= existing);
     }
 
     void optionResetLeaves54Codes() {
