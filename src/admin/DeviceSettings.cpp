@@ -16,8 +16,11 @@ QString readFailed(const char *table) {
     return QStringLiteral("تعذرت قراءة %1").arg(QLatin1String(table));
 }
 
+// A NULL column shows as an empty box, not "null": saved back, the box must store what it read
+// (an empty density is automatic, an empty device number 0).
 QString shown(const QSqlRecord &r, const QString &column) {
-    return r.contains(column) ? HomeMenu::columnText(r.value(column)) : QString();
+    const QVariant v = r.value(column);
+    return v.isNull() ? QString() : HomeMenu::columnText(v);
 }
 
 bool ticked(const QSqlRecord &r, const QString &column) {

@@ -230,6 +230,19 @@ private slots:
         QCOMPARE(rows("SELECT Aging2, OrderSerial FROM Settings"), QString("1|0"));
     }
 
+    void nullColumnsShowEmptyAndSaveBack() {
+        QVERIFY(sql("INSERT INTO DeviceInfo (ID, WSDl, DPI) VALUES (3, NULL, NULL)"));
+        QVERIFY(sql("INSERT INTO Settings (ListViewCount, VAT) VALUES (NULL, NULL)"));
+        DbAdmin *v = open();
+        QCOMPARE(v->TXtDeviceId0->text(), QString());
+        QCOMPARE(v->TxtWDSl->text(), QString());
+        QCOMPARE(v->TxtVat->text(), QString());
+        QTest::mouseClick(v->CmdSave, Qt::LeftButton);
+        QVERIFY2(v->Lbl->text().isEmpty(), qPrintable(v->Lbl->text()));
+        QCOMPARE(rows("SELECT ID, WSDl, DPI FROM DeviceInfo"), QString("3||"));
+        QCOMPARE(CustomRuntimeDPIProvider::storedDensity(Storage::databasePath()), 0.0);
+    }
+
     void failedReadsAreTold() {
         QVERIFY(sql("DROP TABLE Settings"));
         QVERIFY(sql("DROP TABLE SalesManGeneralSettings"));

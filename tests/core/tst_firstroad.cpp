@@ -6,6 +6,7 @@
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
 #include "core/Order.h"
+#include "core/PasswordHash.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
 #include "customers/CustomerDashBoardView.h"
@@ -34,7 +35,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -280,6 +283,27 @@ private slots:
         QTRY_COMPARE(sendList->rows()->rowCount(), 2);
         QTest::mouseClick(hub->CmdBack, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
+
+        // The settings button and the installation's access code open the device settings; their
+        // save gives the device its number and leads home.
+        {
+            QSettings s(LoginSettings::filePath(), QSettings::IniFormat);
+            s.setValue("Admin/AccessCode", PasswordHash::hash("2468"));
+            s.sync();
+        }
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdPassword"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("Password"));
+        nav->activeView()->findChild<QLineEdit *>("TxtPass")->setText("2468");
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdOpen"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("DbAdmin"));
+        auto *deviceId = nav->activeView()->findChild<QLineEdit *>("TXtDeviceId");
+        QCOMPARE(deviceId->text(), QString("3"));
+        deviceId->setText("4");
+        auto *saveError = nav->activeView()->findChild<QLabel *>("Lbl");
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdSave"), Qt::LeftButton);
+        QVERIFY2(saveError->text().isEmpty(), qPrintable(saveError->text()));
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        QCOMPARE(nav->activeView()->findChild<QLabel *>("lblserver0")->text(), QString("4"));
     }
 };
 
