@@ -118,13 +118,18 @@ DbAdmin::DbAdmin() {
     Lst = named(new QListView(content()), "Lst");
     m_presetModel = new QStandardItemModel(this);
     Lst->setModel(m_presetModel);
+    Lst->setWordWrap(true);
+    Lst->setTextElideMode(Qt::ElideMiddle);
+    Lst->setSpacing(6);
+    Lst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(Lst->viewport(), QScroller::LeftMouseButtonGesture);
     connect(Lst, &QListView::clicked, this, [this](const QModelIndex &index) { choosePreset(index.row()); });
     side->addWidget(Lst, 1);
     Lbl = named(new QLabel(content()), "Lbl");
     Lbl->setWordWrap(true);
     Lbl->setStyleSheet(QStringLiteral("color: #b3261e;"));
     side->addWidget(Lbl);
-    root->addLayout(side, 1);
+    root->addLayout(side, 2);
 }
 
 DbAdmin::~DbAdmin() = default;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScroller>
 #include <QStandardItemModel>
 
@@ -15,7 +16,14 @@ EditorView::EditorView() {
     auto *root = new QHBoxLayout(content());
     root->setContentsMargins(24, 18, 24, 18);
     root->setSpacing(24);
-    m_form = new QFormLayout;
+    // The form scrolls by finger where its rows are more than the screen's height.
+    auto *scroll = new QScrollArea(content());
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    QScroller::grabGesture(scroll->viewport(), QScroller::LeftMouseButtonGesture);
+    auto *page = new QWidget(scroll);
+    m_form = new QFormLayout(page);
+    scroll->setWidget(page);
     TxtCode = new QLabel(content());
     TxtCode->setObjectName(QStringLiteral("TxtCode"));
     m_form->addRow(QStringLiteral("الرمز"), TxtCode);
@@ -25,7 +33,7 @@ EditorView::EditorView() {
     m_message = new QLabel(content());
     m_message->setObjectName(QStringLiteral("LblMessage"));
     m_message->setStyleSheet(QStringLiteral("color: #b3261e;"));
-    root->addLayout(m_form, 2);
+    root->addWidget(scroll, 2);
 }
 
 EditorView::~EditorView() = default;
