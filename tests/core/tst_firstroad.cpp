@@ -46,7 +46,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -353,6 +355,27 @@ private slots:
         QTest::mouseClick(plan->CmdHome, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         MobileServices::overrideNetworkType(std::nullopt);
+
+        // The settings button and the installation's access code open the device settings; their
+        // save gives the device its number and leads home.
+        {
+            QSettings s(LoginSettings::filePath(), QSettings::IniFormat);
+            s.setValue("Admin/AccessCode", PasswordHash::hash("2468"));
+            s.sync();
+        }
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdPassword"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("Password"));
+        nav->activeView()->findChild<QLineEdit *>("TxtPass")->setText("2468");
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdOpen"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("DbAdmin"));
+        auto *deviceId = nav->activeView()->findChild<QLineEdit *>("TXtDeviceId");
+        QCOMPARE(deviceId->text(), QString("3"));
+        deviceId->setText("4");
+        auto *saveError = nav->activeView()->findChild<QLabel *>("Lbl");
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdSave"), Qt::LeftButton);
+        QVERIFY2(saveError->text().isEmpty(), qPrintable(saveError->text()));
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        QCOMPARE(nav->activeView()->findChild<QLabel *>("lblserver0")->text(), QString("4"));
     }
 
     // The day's master data from the home menu's download tile, then the route shows it.
