@@ -22,6 +22,8 @@
 #include "entry/EntryFrame.h"
 #include "entry/TestListView.h"
 #include "platform/Callout.h"
+#include "promotions/PromotionCallout.h"
+#include "promotions/PromotionPopup.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/PrinterBridgeRecording.h"
@@ -136,6 +138,24 @@ private slots:
             QCOMPARE(Order::Ord.Hdr.Type, QString("S"));
             QCOMPARE(Order::Ord.Stock.size(), 1);
             QCOMPARE(Order::Ord.Stock.at(0).Total, 2.5);
+            // An offer on the drinks: one free per juice from one juice on. The next plus earns
+            // it twice, its pop-up opens over the screen, two free juices fit and a third not.
+            for (const char *sql : {"INSERT INTO OfferHeader (Code, Category, Price) VALUES ('9', 1, 1)",
+                                    "INSERT INTO OfferTrans (OfferCode, ItemCode, QTY) VALUES ('9', '1', 1)"})
+                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+            QTest::mouseClick(screen->findChild<QPushButton *>("cmdPlus"), Qt::LeftButton);
+            auto *offer = qobject_cast<PromotionCallout *>(Callout::openCallouts().last());
+            QVERIFY(offer);
+            auto *popup = qobject_cast<PromotionPopup *>(offer->viewNav()->activeView());
+            QCOMPARE(popup->viewName(), QString("Offerspopup"));
+            popup->tapItem(0);
+            for (int i = 0; i < 3; ++i)
+                QTest::mouseClick(popup->findChild<QPushButton *>("cmdPlus1"), Qt::LeftButton);
+            QTest::mouseClick(popup->findChild<QPushButton *>("CmdClose"), Qt::LeftButton);
+            QVERIFY(!Callout::openCallouts().contains(offer));
+            QCOMPARE(Order::Ord.Stock.at(0).QTY, 2.0);
+            QCOMPARE(Order::Ord.Stock.at(0).Bonos, 2.0);
+            QCOMPARE(Connection::GBons, 0.0);
             QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdBack"), Qt::LeftButton);
             QTest::mouseClick(Callout::openCallouts().last()->findChild<QPushButton *>("CmdYes"), Qt::LeftButton);
             QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
