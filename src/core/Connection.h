@@ -40,16 +40,23 @@ namespace detail {
 // the first field of that name, so by name these rows answer the computed values.
 // :T2 is a customer code and Header.Customer a TEXT column, so both sides are compared
 // as numbers: a code bound as 7.0 must find the documents stored under "7".
+// The customer's last price of an item: the Price of the item's line in his stored document
+// of that type with the greatest Code, else the item's own Price. :T2 the customer, :T3 the
+// type letter; the query names the item's row `Item`. The catalog and the promotion pop-ups
+// read it alike.
+#define VX_LAST_PRICE_COLUMN                                                                  \
+    "ifnull((SELECT l.Price FROM StockTransactions l"                                         \
+    " INNER JOIN Header h ON h.Code = l.Code AND h.Type = l.Type"                             \
+    " WHERE l.ItemCode = Item.ItemCode AND CAST(h.Customer AS REAL) = CAST(:T2 AS REAL)"      \
+    " AND h.Type = :T3 ORDER BY h.Code DESC, l.rowid LIMIT 1), Item.Price)"
+inline constexpr const char *LastPrice = VX_LAST_PRICE_COLUMN;
 inline constexpr const char *ItemSearchSelect =
     "SELECT ifnull((SELECT sum(s.QTY * s.InOut) FROM StockTransactions s"
-    " WHERE s.ItemCode = Item.ItemCode), 0) AS Balance,"
-    " ifnull((SELECT l.Price FROM StockTransactions l"
-    " INNER JOIN Header h ON h.Code = l.Code AND h.Type = l.Type"
-    " WHERE l.ItemCode = Item.ItemCode AND CAST(h.Customer AS REAL) = CAST(:T2 AS REAL)"
-    " AND h.Type = :T3 ORDER BY h.Code DESC, l.rowid LIMIT 1), Item.Price) AS LastPrice,"
+    " WHERE s.ItemCode = Item.ItemCode), 0) AS Balance, " VX_LAST_PRICE_COLUMN " AS LastPrice,"
     " 0 AS Qty, 0 AS Bonos, 0 AS Discount, 0 AS Price3,"
     " ifnull(ItemQTY.QTY, 0) AS Stock, Item.*"
     " FROM Item LEFT JOIN ItemQTY ON ItemQTY.Code = Item.ItemCode WHERE";
+#undef VX_LAST_PRICE_COLUMN
 // The representative's own items: not a competitor's, and listed in SalesManItemTarget. The
 // "+" keeps the planner from walking the whole target table to reach the items: the items
 // are scanned (or found by a path column) and each is checked against the target index.

@@ -41,14 +41,15 @@ std::optional<QByteArray> enlargedPicture(const QSqlDatabase &db, double itemCod
 }
 
 Callout *open(QWidget *anchor, double customer, double itemCode, const QByteArray &picture,
-              const QString &lastPriceText) {
+              const QString &lastPriceText, bool withLastPrice) {
     auto *callout = new Callout(anchor);
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("AlertMe"));
     auto *layout = new QVBoxLayout(box);
     auto *price = new QLabel(box);
     price->setObjectName(QStringLiteral("TxtLastPrice"));
-    price->setText(lastOrderPrice(Connection::sqlConnection, customer, itemCode).value_or(lastPriceText));
+    if (withLastPrice)
+        price->setText(lastOrderPrice(Connection::sqlConnection, customer, itemCode).value_or(lastPriceText));
     auto *img = new QLabel(box);
     img->setObjectName(QStringLiteral("img"));
     img->setAlignment(Qt::AlignCenter);
@@ -61,8 +62,12 @@ Callout *open(QWidget *anchor, double customer, double itemCode, const QByteArra
     enlarge->setObjectName(QStringLiteral("CmdEnlarge"));
     keys->addWidget(close);
     keys->addWidget(enlarge);
-    layout->addWidget(new QLabel(QStringLiteral("آخر سعر"), box));
-    layout->addWidget(price);
+    if (withLastPrice) {
+        layout->addWidget(new QLabel(QStringLiteral("آخر سعر"), box));
+        layout->addWidget(price);
+    } else {
+        price->hide();
+    }
     layout->addWidget(img, 1);
     layout->addLayout(keys);
     callout->setContent(box);

@@ -21,7 +21,8 @@ std::optional<QByteArray> enlargedPicture(const QSqlDatabase &db, double itemCod
 
 // Opens AlertMe anchored at `anchor`, 550 x 480, for the item; `lastPriceText` is the text
 // TxtLastPrice had before (kept when the customer has no order line of the item).
+// Without `withLastPrice` (the promotion pop-ups) it shows the picture and its two keys only.
 Callout *open(QWidget *anchor, double customer, double itemCode, const QByteArray &picture,
-              const QString &lastPriceText = {});
+              const QString &lastPriceText = {}, bool withLastPrice = true);
 
 }  // namespace ItemPictureCallout

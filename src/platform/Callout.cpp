@@ -1,8 +1,10 @@
 #include "platform/Callout.h"
 
+#include "platform/CalloutSkin.h"
 #include "platform/Navigator.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -47,7 +49,8 @@ Navigator *Callout::openNavigator(const QString &firstView, const QVariantMap &d
 void Callout::place() {
     adjustSize();
     if (!m_anchor) return;
-    QPoint p = m_anchor->mapToGlobal(QPoint(0, m_anchor->height()));
+    const bool fromRight = m_startEdge && m_anchor->layoutDirection() == Qt::RightToLeft;
+    QPoint p = m_anchor->mapToGlobal(QPoint(fromRight ? m_anchor->width() - width() : 0, m_anchor->height()));
     if (QScreen *s = m_anchor->screen()) {
         const QRect area = s->availableGeometry();
         p.setX(qBound(area.left(), p.x(), qMax(area.left(), area.right() - width())));
@@ -66,6 +69,29 @@ void Callout::openAnchored() {
 void Callout::closeWith(const QVariant &result) {
     m_result = result;
     done(QDialog::Accepted);
+}
+
+void Callout::setSkin(std::shared_ptr<const CalloutSkin> skin) {
+    m_skin = std::move(skin);
+    setAttribute(Qt::WA_TranslucentBackground, bool(m_skin));
+    if (m_skin) layout()->setContentsMargins(m_skin->contentMargins());
+    update();
+}
+
+void Callout::paintEvent(QPaintEvent *event) {
+    if (!m_skin) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    // The arrow stands over the anchor's start edge, a little inside it.
+    int arrowX = width() / 2;
+    if (m_anchor) {
+        const bool fromRight = m_anchor->layoutDirection() == Qt::RightToLeft;
+        const QPoint edge = m_anchor->mapToGlobal(QPoint(fromRight ? m_anchor->width() - 40 : 40, 0));
+        arrowX = qBound(40, mapFromGlobal(edge).x(), qMax(40, width() - 40));
+    }
+    m_skin->paint(painter, rect(), arrowX);
 }
 
 QList<Callout *> Callout::openCallouts() {

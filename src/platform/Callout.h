@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QPointer>
 #include <QVariant>
+#include <memory>
 
+class CalloutSkin;
 class Navigator;
 class View;
 
@@ -30,6 +32,16 @@ public:
     // The callouts open at this moment, newest last (tests reach them here).
     static QList<Callout *> openCallouts();
 
+    // A skin of our own painting (frame, border, arrow); none by default.
+    void setSkin(std::shared_ptr<const CalloutSkin> skin);
+    const CalloutSkin *skin() const { return m_skin.get(); }
+    // Aligns the callout with the anchor's start edge (the right edge in right-to-left
+    // screens) instead of its left edge.
+    void setAlignToStartEdge(bool start) { m_startEdge = start; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 signals:
     void closedWith(const QVariant &result);
 
@@ -40,4 +52,6 @@ private:
     Navigator *m_navigator = nullptr;
     QWidget *m_content = nullptr;
     QVariant m_result;
+    std::shared_ptr<const CalloutSkin> m_skin;
+    bool m_startEdge = false;
 };

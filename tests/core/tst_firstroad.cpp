@@ -3,14 +3,17 @@
 // master-data download, through the real screens.
 #include "FakeCompanyServer.h"
 #include "MasterDataPackageBuilder.h"
+#include "archive/AllOrders.h"
+#include "archive/DayListView.h"
+#include "archive/DetailStockView.h"
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
-#include "core/PasswordHash.h"
-#include "core/database/BuildDB.h"
 #include "core/Order.h"
+#include "core/PasswordHash.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "core/database/BuildDB.h"
 #include "customers/CustomerCardView.h"
 #include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
@@ -19,6 +22,8 @@
 #include "entry/EntryFrame.h"
 #include "entry/TestListView.h"
 #include "platform/Callout.h"
+#include "promotions/PromotionCallout.h"
+#include "promotions/PromotionPopup.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/PrinterBridgeRecording.h"
@@ -45,6 +50,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +138,24 @@ private slots:
             QCOMPARE(Order::Ord.Hdr.Type, QString("S"));
             QCOMPARE(Order::Ord.Stock.size(), 1);
             QCOMPARE(Order::Ord.Stock.at(0).Total, 2.5);
+            // An offer on the drinks: one free per juice from one juice on. The next plus earns
+            // it twice, its pop-up opens over the screen, two free juices fit and a third not.
+            for (const char *sql : {"INSERT INTO OfferHeader (Code, Category, Price) VALUES ('9', 1, 1)",
+                                    "INSERT INTO OfferTrans (OfferCode, ItemCode, QTY) VALUES ('9', '1', 1)"})
+                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+            QTest::mouseClick(screen->findChild<QPushButton *>("cmdPlus"), Qt::LeftButton);
+            auto *offer = qobject_cast<PromotionCallout *>(Callout::openCallouts().last());
+            QVERIFY(offer);
+            auto *popup = qobject_cast<PromotionPopup *>(offer->viewNav()->activeView());
+            QCOMPARE(popup->viewName(), QString("Offerspopup"));
+            popup->tapItem(0);
+            for (int i = 0; i < 3; ++i)
+                QTest::mouseClick(popup->findChild<QPushButton *>("cmdPlus1"), Qt::LeftButton);
+            QTest::mouseClick(popup->findChild<QPushButton *>("CmdClose"), Qt::LeftButton);
+            QVERIFY(!Callout::openCallouts().contains(offer));
+            QCOMPARE(Order::Ord.Stock.at(0).QTY, 2.0);
+            QCOMPARE(Order::Ord.Stock.at(0).Bonos, 2.0);
+            QCOMPARE(Connection::GBons, 0.0);
             QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdBack"), Qt::LeftButton);
             QTest::mouseClick(Callout::openCallouts().last()->findChild<QPushButton *>("CmdYes"), Qt::LeftButton);
             QCOMPARE(nav->names().last(), QString("CustomerDashBoardView"));
@@ -303,6 +327,30 @@ private slots:
         QTest::mouseClick(hub->CmdBack, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
 
+        // The day's order in the document archive, its detail, and back into item entry (its
+        // item, entered by hand above, as the master data holds it).
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial) VALUES (3, 'شاي', 4.5, 1, 2)"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileAllOrders"), Qt::LeftButton);
+        auto *documents = qobject_cast<AllOrders *>(nav->activeView());
+        QVERIFY(documents);
+        auto *orders = qobject_cast<DayListView *>(documents->TabV()->navigatorAt(0)->activeView());
+        QVERIFY(orders);
+        QCOMPARE(orders->rows().size(), 1);
+        orders->touchRow(0);
+        QCOMPARE(documents->TabV()->selectedIndex(), 4);
+        Navigator *detailTab = documents->TabV()->navigatorAt(4);
+        auto *detail = qobject_cast<DetailStockView *>(detailTab->activeView());
+        QVERIFY(detail);
+        QCOMPARE(detail->lines().size(), 1);
+        QCOMPARE(detail->findChild<QLabel *>("TxtCustomer")->text(), QString("بقالة الأمل"));
+        QTest::mouseClick(detail->findChild<QPushButton *>("CmdEdit"), Qt::LeftButton);
+        QCOMPARE(detailTab->names().last(), QString("ListViewTab"));
+        QVERIFY(Order::Ord.edit);
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+        documents->Back();
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+
         // The reports tile: the menu opens today's documents beside it, and the dashboard's home
         // button puts a new home menu above it. The plan tile opens the month's plan.
         QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileDashBoard"), Qt::LeftButton);
@@ -356,6 +404,27 @@ private slots:
             QVERIFY(Callout::openCallouts().isEmpty());
             nav->popToFirstView();
         }
+
+        // The settings button and the installation's access code open the device settings; their
+        // save gives the device its number and leads home.
+        {
+            QSettings s(LoginSettings::filePath(), QSettings::IniFormat);
+            s.setValue("Admin/AccessCode", PasswordHash::hash("2468"));
+            s.sync();
+        }
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdPassword"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("Password"));
+        nav->activeView()->findChild<QLineEdit *>("TxtPass")->setText("2468");
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdOpen"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("DbAdmin"));
+        auto *deviceId = nav->activeView()->findChild<QLineEdit *>("TXtDeviceId");
+        QCOMPARE(deviceId->text(), QString("3"));
+        deviceId->setText("4");
+        auto *saveError = nav->activeView()->findChild<QLabel *>("Lbl");
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdSave"), Qt::LeftButton);
+        QVERIFY2(saveError->text().isEmpty(), qPrintable(saveError->text()));
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        QCOMPARE(nav->activeView()->findChild<QLabel *>("lblserver0")->text(), QString("4"));
     }
 
     // The day's master data from the home menu's download tile, then the route shows it.

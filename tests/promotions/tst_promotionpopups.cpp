@@ -1,0 +1,304 @@
+#include "../entry/EntryFixture.h"
+#include "core/Connection.h"
+#include "entry/ItemEntry.h"
+#include "platform/MobileServices.h"
+#include "platform/Navigator.h"
+#include "promotions/BoxyCalloutSkin.h"
+#include "promotions/CallOutOffer.h"
+#include "promotions/CalloutComp.h"
+#include "promotions/CalloutCompositItem.h"
+#include "promotions/PromotionPopup.h"
+#include "promotions/PromotionRules.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+using Field = PopupEntry::Field;
+
+StockTrans line(double code, double qty, double bonus, std::array<double, 6> path = {1, 11, 0, 0, 0, 0}) {
+    StockTrans t;
+    t.ItemCode = code;
+    t.ItemName = QStringLiteral("line");
+    t.QTY = qty;
+    t.Price = 2;
+    t.Bonos = bonus;
+    t.Parent1 = path[0], t.Parent2 = path[1], t.Parent3 = path[2];
+    t.Parent4 = path[3], t.Parent5 = path[4], t.Parent6 = path[5];
+    return t;
+}
+
+// An opener's side: an entry core whose close listener is the rules' closeHandler, and the
+// pop-up its callout shows.
+struct Opened {
+    ItemEntry opener;
+    QSignalSpy refreshed{&opener, &ItemEntry::popupClosed};
+    PromotionCallout *callout = nullptr;
+    PromotionPopup *view = nullptr;
+    template <class C> void open() {
+        callout = C::open(nullptr, PromotionRules::closeHandler(opener.ruleContext()));
+        view = qobject_cast<PromotionPopup *>(callout->viewNav()->activeView());
+    }
+    ~Opened() {
+        for (Callout *c : Callout::openCallouts()) c->closeWith();
+    }
+    bool isOpen() const { return Callout::openCallouts().contains(callout); }
+    PopupEntry &logic() { return view->logic(); }
+    int rowOf(double code) {
+        for (int r = 0; r < logic().rows().size(); ++r)
+            if (logic().rows().record(r).ItemCode == code) return r;
+        return -1;
+    }
+    void tap(double code) { view->tapItem(rowOf(code)); }
+    QString info() { return view->findChild<QLabel *>("LblInfo")->text(); }
+    double bonusOf(double code) {
+        const int at = Order::Ord.Stock.indexOfItem(code);
+        return at < 0 ? -1 : Order::Ord.Stock.at(at).Bonos;
+    }
+    void typeBonus(const QString &typed) {
+        QVERIFY(logic().keypadOpens(Field::Bonus));
+        logic().keypadOk(Field::Bonus, typed);
+    }
+};
+
+// Items 101 and 102 of category 11, 201 of another; 102 excepted for category 12 only.
+struct Popups : EntryFixture {
+    Popups() {
+        run("UPDATE Item SET Category = 11 WHERE ItemCode IN (101, 102, 103, 104)");
+        run("INSERT INTO BonosesCategoryException (ItemCode, category) VALUES ('102', 12), ('103', 11)");
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        MobileServices::clearShownDialogs();
+        Connection::GCateg = 11;
+        Connection::GMaxB = 6;
+        Connection::GBons = 0;
+    }
+    ~Popups() { MobileServices::setResponder({}); }
+    static bool refusedShown() {
+        const auto d = MobileServices::shownDialogs();
+        return !d.isEmpty() && d.last().title == QStringLiteral("ملاخظة") &&
+               d.last().message == QStringLiteral("لا يمكن إضافة العدد المطلوب لانه أكبر من الكمية المسموحة للعرض");
+    }
+};
+
+}  // namespace
+
+class TestPromotionPopups : public QObject {
+    Q_OBJECT
+
+private slots:
+    void categoryBonusStopsPastTheEntitlement() {
+        Popups db;
+        Order::Ord.Stock.append(line(101, 0, 5));
+        Connection::GBons = 5;
+        Opened o;
+        o.open<CalloutComp>();
+        QVERIFY(o.view);
+        QCOMPARE(o.rowOf(103), -1);  // excepted for this category
+        QVERIFY(o.rowOf(102) >= 0);  // excepted for another one only
+        QCOMPARE(o.rowOf(104), -1);  // inactive
+        QVERIFY(!o.view->findChild<QWidget *>("GrpBon")->isEnabled());
+        o.tap(102);
+        o.view->findChild<QPushButton *>("cmdPlus1")->click();
+        QCOMPARE(o.info(), QStringLiteral("6/6"));
+        QCOMPARE(o.bonusOf(102), 1.0);
+        QVERIFY(o.isOpen());
+        o.view->findChild<QPushButton *>("cmdPlus1")->click();
+        QVERIFY(Popups::refusedShown());
+        QVERIFY(!o.isOpen());
+        QCOMPARE(o.bonusOf(102), 1.0);  // the line keeps its bonus
+        QCOMPARE(o.refreshed.count(), 1);
+        QCOMPARE(Connection::GBons, 0.0);
+        QCOMPARE(Connection::GMaxB, 0.0);
+    }
+
+    void categoryBonusRecountsItsOwnItems() {
+        Popups db;
+        Order::Ord.Stock.append(line(201, 3, 2, {2, 0, 0, 0, 0, 0}));  // counted by the rule, not listed
+        Connection::GBons = 2;
+        Opened o;
+        o.open<CalloutComp>();
+        QCOMPARE(o.info(), QStringLiteral("2/6"));
+        o.tap(101);
+        o.view->findChild<QPushButton *>("cmdPlus1")->click();
+        QCOMPARE(o.info(), QStringLiteral("1/6"));
+        for (int i = 0; i < 5; ++i) o.logic().step(Field::Bonus, 1);
+        QCOMPARE(o.bonusOf(101), 6.0);
+        QVERIFY(o.isOpen());
+        o.logic().step(Field::Bonus, -1);
+        QCOMPARE(o.info(), QStringLiteral("5/6"));
+    }
+
+    void categoryBonusKeypad_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("bonus");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("2 with 4 given elsewhere: taken") << "2" << 2.0 << true;
+        QTest::newRow("3 with 4 given elsewhere: refused") << "3" << 1.0 << false;
+    }
+    void categoryBonusKeypad() {
+        QFETCH(QString, typed);
+        QFETCH(double, bonus);
+        QFETCH(bool, open);
+        Popups db;
+        Order::Ord.Stock.append(line(102, 0, 4));
+        Order::Ord.Stock.append(line(101, 1, 1));
+        Connection::GBons = 5;
+        Opened o;
+        o.open<CalloutComp>();
+        o.tap(101);
+        o.typeBonus(typed);
+        QCOMPARE(o.bonusOf(101), bonus);
+        QCOMPARE(o.isOpen(), open);
+        QCOMPARE(Popups::refusedShown(), !open);
+    }
+
+    void offerStopsAtItsCap() {
+        Popups db;
+        db.run("INSERT INTO OfferHeader (Code, Category, Price) VALUES ('7', 1, 10)");
+        db.run("INSERT INTO OfferTrans (OfferCode, ItemCode, QTY) VALUES ('7', '11', 3)");
+        db.run("INSERT INTO OfferTransExceptions (OfferCode, ItemCode) VALUES (7, '102')");
+        db.run("INSERT INTO Header (Code, Type, Customer) VALUES (1, 'S', '7')");
+        db.run("INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price) VALUES (1, 'S', 101, 1, 1.75)");
+        Order::Ord.Stock.append(line(103, 0, 4));  // free goods given on the entry screen count
+        Connection::OfferCode = 7;
+        Connection::GBons = 2;  // earned twice: a cap of 6
+        Opened o;
+        o.open<CallOutOffer>();
+        QCOMPARE(o.rowOf(102), -1);  // an exception of this offer
+        QVERIFY(o.rowOf(201) < 0);   // not under the offer's category
+        o.tap(101);
+        QCOMPARE(o.view->findChild<QPushButton *>("TxtPrice")->text(), QStringLiteral("1.75"));  // last price
+        QVERIFY(Order::Ord.Stock.indexOfItem(101) < 0);  // a tap alone adds no line
+        for (int i = 0; i < 4; ++i) o.view->findChild<QPushButton *>("cmdPlus1")->click();
+        QCOMPARE(o.bonusOf(101), 2.0);
+        QCOMPARE(Order::Ord.Stock.at(Order::Ord.Stock.indexOfItem(101)).Price, 1.75);
+        QVERIFY(MobileServices::shownDialogs().isEmpty());
+        // A typed bonus stands in for the item's own: 4 + 3 passes the cap, 4 + 2 does not.
+        o.typeBonus("3");
+        QCOMPARE(o.bonusOf(101), 2.0);
+        o.typeBonus("1");
+        QCOMPARE(o.bonusOf(101), 1.0);
+        o.logic().step(Field::Bonus, -1);
+        o.logic().step(Field::Bonus, -1);
+        QCOMPARE(o.bonusOf(101), -1.0);  // nothing left on the line: removed
+        o.view->findChild<QPushButton *>("CmdClose")->click();
+        QVERIFY(!o.isOpen());
+        QCOMPARE(o.refreshed.count(), 1);
+        QCOMPARE(Connection::GBons, 0.0);
+    }
+
+    void offerCheckThatFailsSetsTheBonusTo0() {
+        Popups db;
+        db.run("INSERT INTO OfferTrans (OfferCode, ItemCode, QTY) VALUES ('7', '11', 3)");
+        Order::Ord.Stock.append(line(101, 1, 2));
+        Connection::OfferCode = 7;
+        Connection::GBons = 2;
+        Opened o;
+        o.open<CallOutOffer>();
+        o.tap(101);
+        QVERIFY(db.run("DROP TABLE OfferTrans"));
+        o.logic().step(Field::Bonus, 1);
+        QCOMPARE(o.bonusOf(101), 0.0);
+        Order::Ord.Stock.append(line(102, 1, 2));
+        o.logic().entry().Code = 102;  // the same on the keypad
+        o.logic().panel().TxtBonus = QStringLiteral("2");
+        o.typeBonus("1");
+        QCOMPARE(o.bonusOf(102), 0.0);
+    }
+
+    void compositeTapAppliesThePresetLine() {
+        Popups db;
+        db.run("INSERT INTO CompositItemHeader (Code, Name, EditQTY, EditBonus) VALUES ('500', 'pack', 0, 1)");
+        db.run("INSERT INTO CompositItemTrans (Code, ItemCode, Serial, QTY, Price, Discount, Bonus) VALUES"
+               " ('500', '101', 1, 6, 2.5, 0, 1), ('500', '102', 2, 0, 0, 0, 0), ('500', '201', 3, 9, 3, 0, 0),"
+               " ('500', '999', 4, 1, 1, 0, 0)");
+        Order::Ord.Stock.append(line(201, 3, 0, {2, 0, 0, 0, 0, 0}));
+        Connection::GCateg = 500;
+        Connection::GMaxB = 0;  // no opener sets it: the bonus cannot rise
+        Opened o;
+        o.open<CalloutCompositItem>();
+        QCOMPARE(o.logic().rows().size(), 3);  // a component without its item is not listed
+        o.tap(101);
+        const StockTrans &t = Order::Ord.Stock.at(Order::Ord.Stock.indexOfItem(101));
+        QCOMPARE(t.QTY, 6.0);
+        QCOMPARE(t.Bonos, 1.0);
+        QCOMPARE(t.Price, 2.5);
+        QCOMPARE(t.Total, 15.0);
+        QCOMPARE(t.Parent2, 11.0);
+        o.view->findChild<QPushButton *>("cmdPlus")->click();  // EditQTY 0: inert
+        o.view->findChild<QPushButton *>("cmdPlus1")->click();  // GMaxB 0: refused without a word
+        QCOMPARE(Order::Ord.Stock.at(Order::Ord.Stock.indexOfItem(101)).QTY, 6.0);
+        QCOMPARE(o.bonusOf(101), 1.0);
+        o.view->findChild<QPushButton *>("CmdMin1")->click();
+        QCOMPARE(o.bonusOf(101), 0.0);
+        o.tap(201);  // an existing line keeps its values
+        QCOMPARE(Order::Ord.Stock.at(Order::Ord.Stock.indexOfItem(201)).QTY, 3.0);
+        o.tap(102);  // all presets 0: no line
+        QVERIFY(Order::Ord.Stock.indexOfItem(102) < 0);
+        o.callout->closeButton()->click();  // the callout's own button
+        QVERIFY(!o.isOpen());
+        QCOMPARE(o.refreshed.count(), 1);
+        QCOMPARE(Connection::GBons, 0.0);
+        QCOMPARE(Connection::GMaxB, 0.0);
+    }
+
+    void theListRulesOpenTheRealPopups() {
+        Popups db;
+        db.run("INSERT INTO CompositItemHeader (Code, Name) VALUES ('500', 'pack')");
+        db.run("INSERT INTO BonosHeader (Code, Type, FamilyCode) VALUES ('B1', '1', 11)");
+        db.run("INSERT INTO BonosePriceList (BonosCode, PriceList) VALUES ('B1', '3')");
+        db.run("INSERT INTO BonsesCategory (BonosCode, ItemCode, Amount, Bonose) VALUES ('B1', '1', 10, 1)");
+        ItemEntry screen(EntryOptions{4, true, &PromotionRules::list(), {}});
+        QSignalSpy refreshed(&screen, &ItemEntry::popupClosed);
+        // The composite check of an item tap.
+        QVERIFY(screen.CheckComposit(500));
+        auto *composite = qobject_cast<CalloutCompositItem *>(Callout::openCallouts().last());
+        QVERIFY(composite);
+        QCOMPARE(composite->viewNav()->activeView()->viewName(), QString("CompitItem"));
+        QCOMPARE(Connection::GCateg, 500);
+        composite->closeCallout();
+        QCOMPARE(refreshed.count(), 1);
+        // A store that earns the category bonus: its pop-up lists the scheme's family.
+        screen.Code = 101;
+        screen.P = {1, 11, 111, -1, -1, -1};
+        screen.panel.txtName = "Orange juice";
+        screen.panel.TxtPrice = "2.5";
+        screen.panel.TxtQtyZ = "20";
+        screen.AddItem(101);
+        auto *bonus = qobject_cast<CalloutComp *>(Callout::openCallouts().last());
+        QVERIFY(bonus);
+        auto *view = qobject_cast<PromotionPopup *>(bonus->viewNav()->activeView());
+        QCOMPARE(view->viewName(), QString("BonosCatgView"));
+        QCOMPARE(view->findChild<QLabel *>("LblInfo")->text(), QStringLiteral("0/2"));
+        QCOMPARE(view->logic().rows().size(), 2);  // 101 and 102; 103 excepted, 104 inactive
+        bonus->closeButton()->click();
+        QCOMPARE(refreshed.count(), 2);
+        QCOMPARE(Connection::GMaxB, 0.0);
+    }
+
+    void calloutsWearTheBoxySkin() {
+        Popups db;
+        Connection::GCateg = 11;
+        Opened o;
+        o.open<CalloutComp>();
+        QVERIFY(dynamic_cast<const BoxyCalloutSkin *>(o.callout->skin()));
+        QCOMPARE(o.callout->width(), 1000);
+        QCOMPARE(BoxyCalloutSkin::arrowSize(160), QSize(30, 10));
+        QCOMPARE(BoxyCalloutSkin::arrowSize(320), QSize(60, 30));
+        QCOMPARE(BoxyCalloutSkin::arrowSize(240), QSize(45, 15));
+        QCOMPARE(o.info(), QStringLiteral("0/6"));
+        // Each opening is a fresh view that reads the channel anew.
+        o.callout->closeCallout();
+        Connection::GBons = 3;
+        Connection::GMaxB = 5;
+        Opened again;
+        again.open<CalloutComp>();
+        QCOMPARE(again.info(), QStringLiteral("3/5"));
+    }
+};
+
+QTEST_MAIN(TestPromotionPopups)
+#include "tst_promotionpopups.moc"
