@@ -4,7 +4,7 @@
 //   search: a keystroke from the third character on, to the refilled list with the rows in
 //           view refreshed from the lines (UpdateData done);
 //   category: a category tap, to the same point.
-// Run by hand: build/bench/bench_listentry [rounds]
+// Run by hand: build/bench/bench_listentry [rounds]; VX_BENCH_DETAIL=1 adds the bare query times.
 
 #include "core/Connection.h"
 #include "core/Order.h"
@@ -186,7 +186,6 @@ int main(int argc, char **argv) {
             std::printf("  query only: %d rows in %.1f ms\n", int(rows.size()), double(t.nsecsElapsed()) / 1e6);
         }
     }
-    if (qEnvironmentVariableIsSet("VX_BENCH_KEEP")) QFile::copy(Connection::Connection, qEnvironmentVariable("VX_BENCH_KEEP"));
     std::printf("list entry over %d rounds, %d items, 200 lines\n", rounds, kItems);
     std::printf("  third keystroke alone (a fresh search): %.1f ms\n", median(thirdMs));
     std::printf("bench_listentry/search: %.1f ms (goal 16 ms)\n", median(searchMs));

@@ -53,7 +53,10 @@ void ItemListBrowser::SetConstarints(double listWidth, double listHeight) {
     filter.hideOutOfStock = false;
     tileColumns = 1;
     const auto settings = ConfigTables::readSettings(m_entry->db());
-    if (settings.hasRow()) {
+    if (settings.hasRow() && filter.olderRows) {
+        // The older screen's rows stand in one line: only the out-of-stock setting applies.
+        filter.hideOutOfStock = settings.HideOutOfStock.value_or(0) == 1;
+    } else if (settings.hasRow()) {
         // 0 or empty counts as three tiles across and three rows in view: the Part's formula
         // has no answer there, and one tile the size of the list helps nobody.
         double n = ConfigTables::realField(settings.record, "CatalogLisyView").value_or(0);
@@ -183,49 +186,34 @@ void ItemListBrowser::allItems() {
     Clicks = 0;
 }
 
-namespace {
-// LIKE's own case rule: Latin letters match in either case, nothing else is folded.
-QString foldLatin(const QString &text) {
-    QString out = text;
-    for (QChar &c : out)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-    return out;
-}
-bool hasWildcard(const QString &text) {
-    return text.contains(QLatin1Char('%')) || text.contains(QLatin1Char('_'));
-}
-}  // namespace
-
-bool ItemListBrowser::refinesLastSearch(const QString &text) const {
-    return m_lastSearch.size() > 2 && text.size() > m_lastSearch.size() && text.startsWith(m_lastSearch) &&
-           !hasWildcard(text) && m_lastSearchPriceList == m_entry->document().Hdr.CustomerPL &&
-           m_lastSearchEdit == filter.edit && m_lastSearchHidesOutOfStock == filter.hideOutOfStock &&
-           m_lastSearchTile == filter.tileWidth + QLatin1Char('x') + filter.tileHeight +
-                                   QString::number(filter.hidePrices);
+bool ItemListBrowser::prepareSearch() {
+    if (m_searchIndex.isBuiltFor(filter)) return true;
+    return m_searchIndex.build(m_entry->db(), filter);
 }
 
 void ItemListBrowser::search(const QString &text) {
     m_entry->Code = 0;
     if (text.size() <= 2) return;
+    const QString &priceList = m_entry->document().Hdr.CustomerPL;
     QList<ItemRecord> rows;
-    if (refinesLastSearch(text)) {
-        // Typing on narrows the last result: a row that holds the longer text held the shorter.
-        const QString needle = foldLatin(text);
-        for (const ItemRecord &r : std::as_const(m_lastSearchRows))
-            if (foldLatin(r.ItemName).contains(needle) || NumberText(r.ItemCode).contains(needle) ||
-                foldLatin(r.ExternalCode).contains(needle))
-                rows.append(r);
-    } else {
-        ItemLists::read(m_entry->db(),
-                        ItemLists::build(ItemLists::List::Search, filter, m_entry->document().Hdr.CustomerPL, text),
-                        &rows);
+    bool found = false;
+    if (prepareSearch()) {
+        if (const auto ids = m_searchIndex.match(text)) {
+            if (ids->isEmpty()) {
+                found = true;
+            } else {
+                QStringList list;
+                list.reserve(ids->size());
+                for (qint64 id : *ids) list << QString::number(id);
+                const QString json = QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']');
+                found = ItemLists::read(m_entry->db(), ItemLists::build(ItemLists::List::Rowids, filter, priceList, json),
+                                        &rows);
+            }
+        }
     }
-    m_lastSearch = text;
-    m_lastSearchRows = rows;
-    m_lastSearchPriceList = m_entry->document().Hdr.CustomerPL;
-    m_lastSearchEdit = filter.edit;
-    m_lastSearchHidesOutOfStock = filter.hideOutOfStock;
-    m_lastSearchTile = filter.tileWidth + QLatin1Char('x') + filter.tileHeight + QString::number(filter.hidePrices);
+    // A wildcard in the text, or the texts not at hand: the query itself.
+    if (!found)
+        ItemLists::read(m_entry->db(), ItemLists::build(ItemLists::List::Search, filter, priceList, text), &rows);
     fillItems(rows);
     m_entry->Total();
 }
@@ -241,8 +229,7 @@ void ItemListBrowser::manufacturer(double code) {
 }
 
 void ItemListBrowser::release() {
-    m_lastSearch.clear();
-    m_lastSearchRows.clear();
+    m_searchIndex.clear();
     m_categories.clear();
     m_manufacturers.clear();
     m_items.clear();

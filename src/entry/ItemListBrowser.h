@@ -7,6 +7,7 @@
 #include "entry/CategoryModel.h"
 #include "entry/ItemLists.h"
 #include "entry/ItemRowModel.h"
+#include "entry/ItemSearchIndex.h"
 
 #include <QObject>
 
@@ -43,6 +44,8 @@ public:
     void allItems();              // allitems
     bool display(double code);    // a category level (0: all items)
     void search(const QString &text);
+    // Reads the search texts for this stay on the screen (the first search does it too).
+    bool prepareSearch();
     void manufacturer(double code);
     void release();               // leaving the screen: the lists let their rows go
 
@@ -56,15 +59,10 @@ private:
     bool readCategories(const QString &sql, const QVariant &parent, QList<CategoryRow> *rows,
                         QString *error);
     void fillItems(const QList<ItemRecord> &rows);
-    bool refinesLastSearch(const QString &text) const;
 
     ItemEntry *m_entry;
     CategoryModel m_categories;
     CategoryModel m_manufacturers;
     ItemRowModel m_items;
-    // The last search and what it was run under, so that typing on narrows it in memory.
-    QString m_lastSearch;
-    QList<ItemRecord> m_lastSearchRows;
-    QString m_lastSearchPriceList, m_lastSearchTile;
-    bool m_lastSearchEdit = false, m_lastSearchHidesOutOfStock = false;
+    ItemSearchIndex m_searchIndex;
 };

@@ -62,27 +62,33 @@ Query build(List list, const Filter &filter, const QString &priceList, const QVa
         q.params[QStringLiteral(":T1")] = codeValue(value);
         return q;
     }
-    q.sql += QStringLiteral(" WHERE") + QLatin1String(OwnItems);
-    if (list == List::Manufacturer || !filter.edit) q.sql += QLatin1String(ActiveOnly);
-    if (filter.hideOutOfStock) q.sql += QStringLiteral(" AND Item.OutofStock = 0");
+    // The list's own condition first: it turns most rows away before the target lookup.
+    QString own;
     switch (list) {
     case List::Category:
-        q.sql += QStringLiteral(" AND Item.%1 = :T1").arg(depthColumn(clicks));
+        own = QStringLiteral(" Item.%1 = :T1 AND").arg(depthColumn(clicks));
         q.params[QStringLiteral(":T1")] = codeValue(value);
         break;
     case List::Search:
-        q.sql += QStringLiteral(" AND (Item.ItemName LIKE :T1 OR Item.ItemCode LIKE :T1"
-                                " OR Item.ExternalCode LIKE :T1)");
+        own = QStringLiteral(" (Item.ItemCode LIKE :T1 OR Item.ItemName LIKE :T1"
+                             " OR Item.ExternalCode LIKE :T1) AND");
         q.params[QStringLiteral(":T1")] = QStringLiteral("%") + value.toString() + QStringLiteral("%");
         break;
+    case List::Rowids:
+        own = QStringLiteral(" Item.rowid IN (SELECT value FROM json_each(:T1)) AND");
+        q.params[QStringLiteral(":T1")] = value.toString();
+        break;
     case List::Manufacturer:
-        q.sql += QStringLiteral(" AND Item.Manifacturer = :T1");
+        own = QStringLiteral(" Item.Manifacturer = :T1 AND");
         q.params[QStringLiteral(":T1")] = codeValue(value);
         break;
     case List::All:
     case List::Single:
         break;
     }
+    q.sql += QStringLiteral(" WHERE") + own + QLatin1String(OwnItems);
+    if (list == List::Manufacturer || !filter.edit) q.sql += QLatin1String(ActiveOnly);
+    if (filter.hideOutOfStock) q.sql += QStringLiteral(" AND Item.OutofStock = 0");
     q.sql += QLatin1String(BySerial);
     return q;
 }

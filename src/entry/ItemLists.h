@@ -15,7 +15,14 @@
 
 namespace ItemLists {
 
-enum class List { All, Category, Search, Manufacturer, Single };
+enum class List {
+    All,
+    Category,
+    Search,
+    Manufacturer,
+    Single,
+    Rowids,  // the search's rows found in memory: `value` is a JSON array of Item rowids
+};
 
 struct Filter {
     bool edit = false;            // the document is being edited: inactive items are listed too

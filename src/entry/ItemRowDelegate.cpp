@@ -5,7 +5,9 @@
 #include "entry/ItemRowModel.h"
 #include "platform/Storage.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,9 +25,18 @@ double sizeText(const QString &text, double fallback) {
 
 ItemRowDelegate::ItemRowDelegate(Kind kind, QObject *parent) : QStyledItemDelegate(parent), m_kind(kind) {}
 
+namespace {
+// The caches live as long as the application: pixmaps may not outlive it.
+struct Caches : QObject {
+    using QObject::QObject;
+    PictureCache tile, older;
+};
+QPointer<Caches> g_caches;
+}  // namespace
+
 PictureCache &ItemRowDelegate::pictures(Kind kind) {
-    static PictureCache tile, older;
-    return kind == Kind::Tile ? tile : older;
+    if (!g_caches) g_caches = new Caches(QCoreApplication::instance());
+    return kind == Kind::Tile ? g_caches->tile : g_caches->older;
 }
 
 bool ItemRowDelegate::showsPrice(const ItemRecord &record, Kind kind) {
@@ -97,22 +108,27 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->setPen(QColor(0x1d, 0x27, 0x33));
     const int textRight = m_kind == Kind::Older ? box.right() - 8 : pic.left() - 6;
     const int textTop = m_kind == Kind::Older ? pic.bottom() + 6 : box.top() + 8;
-    QRect nameRect(box.left() + 8, textTop, textRight - box.left() - 8, 48);
+    // The name takes at most two lines; every other line is elided to the tile's width.
+    const QRect nameRect(box.left() + 8, textTop, textRight - box.left() - 8, 2 * painter->fontMetrics().height());
     painter->drawText(nameRect, Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, r->ItemName);
     f.setBold(false);
     f.setPointSizeF(f.pointSizeF() - 1);
     painter->setFont(f);
     const int line = painter->fontMetrics().height() + 2;
-    int y = nameRect.bottom() + 4;
+    int y = qMax(nameRect.bottom(), pic.bottom()) + 4;
     auto row = [&](const QString &text, const QColor &colour = QColor(0x4a, 0x57, 0x66)) {
+        if (y + line > box.bottom()) return;
+        const QRect rect(box.left() + 8, y, box.width() - 16, line);
         painter->setPen(colour);
-        painter->drawText(QRect(box.left() + 8, y, box.width() - 16, line), Qt::AlignRight | Qt::AlignVCenter, text);
+        painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter,
+                          painter->fontMetrics().elidedText(text, Qt::ElideLeft, rect.width()));
         y += line;
     };
-    row(QStringLiteral("الرمز %1   التسلسل %2").arg(NumberText(r->ItemCode)).arg(r->Serial));
+    row(QStringLiteral("الرمز %1").arg(NumberText(r->ItemCode)));
     if (showsPrice(*r, m_kind)) row(QStringLiteral("السعر %1").arg(v[4]), QColor(0x0b, 0x5e, 0x7e));
-    row(QStringLiteral("الكمية %1   بونص %2").arg(v[0], v[1]));
-    row(QStringLiteral("وحدة ثانية %1   خصم %2%").arg(v[2], v[3]));
+    row(QStringLiteral("الكمية %1  بونص %2").arg(v[0], v[1]));
+    // The Arabic percent sign keeps its place beside the number in a right-to-left line.
+    row(QStringLiteral("خصم %1٪  وحدة٢ %2").arg(v[3], v[2]));
     painter->restore();
 }
 

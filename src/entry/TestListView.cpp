@@ -417,6 +417,10 @@ void TestListView::viewActivate() {
     }
     m_total->setText(m_entry.TxtTotal);
     syncPanel();
+    // The search texts are read once the screen is up, before the first keystroke needs them.
+    Timers::singleShot(0, this, [this] {
+        if (isActive()) m_browser.prepareSearch();
+    });
 }
 
 void TestListView::viewDeactivate() {

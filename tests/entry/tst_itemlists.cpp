@@ -211,6 +211,19 @@ private slots:
         QCOMPARE(b.Clicks, 0);
     }
 
+    void olderRowsReadOnlyTheOutOfStockSetting() {
+        EntryFixture db;
+        db.run("INSERT INTO Settings (CatalogLisyView, ListViewCount, HideOutOfStock, HidePrices) VALUES (3, 4, 1, 1)");
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        b.filter.olderRows = true;
+        b.activate(0, 0);
+        QCOMPARE(b.tileColumns, 1);
+        QVERIFY(b.filter.hideOutOfStock);
+        b.allItems();
+        QCOMPARE(codes(*b.items()), (QList<int>{102, 101, 201}));
+    }
+
     void manufacturerListAndPick() {
         EntryFixture db;
         db.run("INSERT INTO Manifacturer (Code, Name) VALUES (7, 'الشركة'), (8, 'أخرى')");
@@ -259,29 +272,55 @@ private slots:
         QCOMPARE(b.items()->size(), 0);
     }
 
-    // Typing on narrows the last result in memory; it must list what a fresh search lists.
-    void typingOnNarrowsLikeAFreshSearch_data() {
-        QTest::addColumn<QStringList>("typed");
-        QTest::newRow("name") << QStringList{"jui", "juic", "juice"};
-        QTest::newRow("either case") << QStringList{"jui", "JUIC", "JuIcE"};
-        QTest::newRow("code") << QStringList{"10", "101"};
-        QTest::newRow("external code") << QStringList{"AJ-", "aj-9"};
-        QTest::newRow("wildcard typed on") << QStringList{"ora", "ora_"};
-        QTest::newRow("nothing left") << QStringList{"jui", "juiz"};
+    // The search answered from the texts in memory lists what the query lists.
+    void searchInMemoryListsWhatTheQueryLists_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("hideOutOfStock");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("name") << false << false << "juice";
+        QTest::newRow("either case") << false << false << "JuIcE";
+        QTest::newRow("code") << false << false << "101";
+        QTest::newRow("external code in either case") << false << false << "aj-9";
+        QTest::newRow("while editing") << true << false << "cola";
+        QTest::newRow("out of stock hidden") << false << true << "wat";
+        QTest::newRow("NULL name, external code") << false << false << "nul";
+        QTest::newRow("Arabic is not folded") << false << false << "عصي";
+        QTest::newRow("wildcard: the query") << false << false << "ora_";
+        QTest::newRow("percent: the query") << false << false << "j%e";
+        QTest::newRow("nothing") << false << false << "zzz";
     }
-    void typingOnNarrowsLikeAFreshSearch() {
-        QFETCH(QStringList, typed);
+    void searchInMemoryListsWhatTheQueryLists() {
+        QFETCH(bool, edit);
+        QFETCH(bool, hideOutOfStock);
+        QFETCH(QString, text);
+        EntryFixture db;
+        db.item(108, "", {1}, 1, 9, "ItemName = NULL, ExternalCode = 'NUL-1'");
+        db.item(109, "عصير تفاح", {1}, 1, 10, "ExternalCode = NULL");
+        Order::Ord.edit = edit;
+        if (hideOutOfStock) db.run("INSERT INTO Settings (HideOutOfStock) VALUES (1)");
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        b.activate(1000, 800);
+        QCOMPARE(b.filter.hideOutOfStock, hideOutOfStock);
+        b.search(text);
+        const QList<int> expected = codes(read(ItemLists::List::Search, b.filter, "3", text));
+        QCOMPARE(codes(*b.items()), expected);
+        for (int i = 0; i < b.items()->size(); ++i)  // prices as the query gives them
+            QCOMPARE(b.items()->record(i).Price, read(ItemLists::List::Search, b.filter, "3", text)[i].Price);
+    }
+
+    void searchWhenTheTextsCannotBeRead() {
         EntryFixture db;
         ItemEntry entry;
         ItemListBrowser b(&entry);
         b.activate(1000, 800);
-        for (const QString &t : typed) b.search(t);
-        QCOMPARE(codes(*b.items()), codes(read(ItemLists::List::Search, b.filter, "3", typed.last())));
-        if (!typed.last().contains('_')) return;
-        QCOMPARE(codes(*b.items()), (QList<int>{101}));
+        b.release();
+        db.run("ALTER TABLE SalesManItemTarget RENAME TO Gone");
+        b.search("juice");  // nothing to read from: an empty list, no crash
+        QCOMPARE(b.items()->size(), 0);
     }
 
-    void narrowingStopsWhenThePriceListChanges() {
+    void searchTakesTheCurrentPriceList() {
         EntryFixture db;
         ItemEntry entry;
         ItemListBrowser b(&entry);

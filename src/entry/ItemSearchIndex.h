@@ -1,0 +1,36 @@
+#pragma once
+// The search's texts of every item the lists may show, held in memory for one stay on the
+// screen, so that a search does not run three LIKEs over the whole item table. It answers
+// exactly as LIKE '%text%' on the name, the code as text and the external code: Latin
+// letters match in either case, nothing else is folded. A text holding "%" or "_" gets no
+// answer here; the caller runs the query.
+
+#include "entry/ItemLists.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+class ItemSearchIndex {
+public:
+    // Reads the texts of the items that `filter`'s conditions let through.
+    bool build(const QSqlDatabase &db, const ItemLists::Filter &filter);
+    bool isBuiltFor(const ItemLists::Filter &filter) const;
+    void clear();
+
+    // The rowids of the matching items, in the lists' order; no value for a wildcard text.
+    std::optional<QList<qint64>> match(const QString &text) const;
+
+    static QString foldLatin(const QString &text);
+    static bool hasWildcard(const QString &text);
+
+private:
+    struct Entry {
+        qint64 rowid = 0;
+        QString code, name, external;  // folded; a NULL column is an empty text, which no search holds
+    };
+    QList<Entry> m_entries;
+    bool m_built = false;
+    bool m_edit = false, m_hideOutOfStock = false;
+};
