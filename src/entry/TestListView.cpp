@@ -3,6 +3,7 @@
 #include "core/Order.h"
 #include "core/Text.h"
 #include "entry/CalculatorPad.h"
+#include "entry/RemarkCallout.h"
 #include "platform/Callout.h"
 #include "platform/Navigator.h"
 #include "platform/Timers.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScroller>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 using Field = ItemEntry::Field;
@@ -330,24 +330,8 @@ void TestListView::openRemark() {
         m_entry.EmptySelection();
         return;
     }
-    auto *callout = new Callout(m_remarks, this);
-    auto *box = new QWidget;
-    box->setObjectName(QStringLiteral("AddRem"));
-    auto *layout = new QVBoxLayout(box);
-    auto *text = new QTextEdit(box);
-    text->setObjectName(QStringLiteral("TxtRe"));
-    text->setPlainText(m_entry.panel.TxtItemRemarks);
-    text->setMinimumSize(420, 160);
-    auto *ok = makeButton(QStringLiteral("موافق"), QStringLiteral("CmdRemOk"), box);
-    layout->addWidget(text);
-    layout->addWidget(ok);
-    callout->setContent(box);
-    connect(ok, &QPushButton::clicked, this, [this, callout, text] {
-        const QString remark = text->toPlainText();
-        callout->closeWith();
-        m_entry.setRemark(remark);
-    });
-    callout->openAnchored();
+    RemarkCallout::open(m_remarks, this, m_entry.panel.TxtItemRemarks,
+                        [this](const QString &remark) { m_entry.setRemark(remark); });
 }
 
 void TestListView::showStockAlert() {

@@ -3,6 +3,7 @@
 // master-data download, through the real screens.
 #include "FakeCompanyServer.h"
 #include "MasterDataPackageBuilder.h"
+#include "catalog/VanSale.h"
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
@@ -41,6 +42,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -312,6 +314,29 @@ private slots:
         QTest::mouseClick(plan->CmdHome, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         MobileServices::overrideNetworkType(std::nullopt);
+
+        // A van sale: the customer's barcode tile, two scans of the juice, and the cart sees the line.
+        QVERIFY(Sql::exec(Connection::sqlConnection, "UPDATE Item SET ExternalCode = '0101' WHERE ItemCode = 101"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+        auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+        QVERIFY(customers);
+        customers->Fill("الأمل");
+        customers->openRow(0);
+        qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::BarcodeSale));
+        QCOMPARE(nav->names().last(), QString("VanSaleTab"));
+        auto *sale = qobject_cast<VanSale *>(qobject_cast<EntryFrame *>(nav->activeView())->inner()->activeView());
+        QVERIFY(sale);
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClicks(sale->searchBox(), "0101");
+            QTest::keyClick(sale->searchBox(), Qt::Key_Return);
+        }
+        QCOMPARE(Order::Ord.Hdr.Type, QString("O"));
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+        QCOMPARE(Order::Ord.Stock.at(0).QTY, 2.0);
+        QCOMPARE(sale->findChild<QLabel *>("TxtTotal")->text(), QString("5"));
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdCart"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("CartView"));
+        nav->popToFirstView();
     }
 
     // The day's master data from the home menu's download tile, then the route shows it.
