@@ -204,6 +204,7 @@ void VanSale::tapDelete(int row) {
     auto *callout = new Callout(m_deleteAnchor, this);
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("AlertMe"));
+    box->setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(new QLabel(QStringLiteral("حذف المادة «%1» من الطلبية؟").arg(lines.at(row).ItemName), box));
     auto *keys = new QHBoxLayout;
@@ -234,6 +235,7 @@ void VanSale::openPicker() {
     m_picker = new Callout(m_search, this);
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("InqItems"));
+    box->setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(box);
     auto *list = new QListView(box);
     list->setObjectName(QStringLiteral("Lst2"));

@@ -282,7 +282,8 @@ private slots:
         const QString out = qEnvironmentVariable("VX_GRAB_DIR");
         if (!out.isEmpty()) QVERIFY(f->grab().save(out + "/vansale.png"));
         h.scan("888");
-        if (!out.isEmpty()) QVERIFY(f->window()->grab().save(out + "/vansale-picker.png"));
+        QVERIFY(h.screen()->picker());
+        if (!out.isEmpty()) QVERIFY(h.screen()->picker()->grab().save(out + "/vansale-picker.png"));
     }
 };
 
