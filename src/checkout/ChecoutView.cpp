@@ -9,7 +9,6 @@
 #include "checkout/SuggestedOrderConversion.h"
 #include "core/Connection.h"
 #include "core/DocumentKinds.h"
-#include "core/Globals.h"
 #include "core/Order.h"
 #include "core/SignaturePad.h"
 #include "core/Text.h"
@@ -314,9 +313,8 @@ void ChecoutView::SaveOrder() {
     // 1. A families count needs its loyalty photo first.
     if (isType(DocumentType::FamiliesCount) &&
         !DocumentSave::hasLoyaltyPhoto(Connection::sqlConnection, doc.Hdr.Code)) {
-        if (Globals::mobileServices)
-            Globals::mobileServices->alert(QStringLiteral("خطأ"),
-                                           QStringLiteral("يجب عليك تصوير صورة واحد على الاقل"));
+        MobileServices::current().alert(QStringLiteral("خطأ"),
+                                        QStringLiteral("يجب عليك تصوير صورة واحد على الاقل"));
         navigator()->pushView(QStringLiteral("LayalityCamera"),
                               {{QStringLiteral("Nam"), doc.Hdr.CustName},
                                {QStringLiteral("Cod"), Stored::number(doc.Hdr.Customer)},
@@ -342,12 +340,11 @@ void ChecoutView::SaveOrder() {
     // Nothing was written and the document is still here: the buttons come back so that a
     // new tap saves it, and the representative is told why.
     setButtonsVisible(true);
-    if (!Globals::mobileServices) return;
     if (result.outcome == DocumentSaveResult::Outcome::NoLines)
-        Globals::mobileServices->alert(QStringLiteral("تنبيه"),
-                                       QStringLiteral("لا توجد أصناف في المستند، لم يتم الحفظ"));
+        MobileServices::current().alert(QStringLiteral("تنبيه"),
+                                        QStringLiteral("لا توجد أصناف في المستند، لم يتم الحفظ"));
     else
-        Globals::mobileServices->alert(QStringLiteral("Error"), result.error);
+        MobileServices::current().alert(QStringLiteral("Error"), result.error);
 }
 
 void ChecoutView::route() {

@@ -83,8 +83,9 @@ QList<QSqlRecord> select(const QSqlDatabase &db, const QString &sql, const Param
     return rows;
 }
 
-QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params) {
-    const std::optional<QSqlRecord> row = firstRow(db, sql, params);
+QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params, bool *ok,
+                QString *error) {
+    const std::optional<QSqlRecord> row = firstRow(db, sql, params, ok, error);
     if (!row || row->isEmpty()) return {};
     return row->value(0);
 }

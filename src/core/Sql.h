@@ -35,8 +35,10 @@ QList<QSqlRecord> select(const QSqlDatabase &db, const QString &sql, const Param
 bool forEachRow(const QSqlDatabase &db, const QString &sql, const Params &params,
                 const std::function<void(const QSqlRecord &)> &row, QString *error = nullptr);
 
-// First column of the first row, or an invalid QVariant when there is none.
-QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params = {});
+// First column of the first row, or an invalid QVariant when there is none. Where a failure
+// must be told apart from no row, *ok is false for a failed query.
+QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params = {},
+                bool *ok = nullptr, QString *error = nullptr);
 
 // The first row of a query, no value when there is none; the rows after it are not read.
 // Where a failure must be told apart from no row, *ok is false for a failed query.

@@ -80,9 +80,9 @@ CustomerEditResult save(const QSqlDatabase &db, const QVariant &oldCode, const C
             if (!ok) break;
             const QString column = QLatin1String(key[1]);
             ok = Sql::exec(db,
-                           QStringLiteral("UPDATE %1 SET %2 = :T1 WHERE CAST(%2 AS REAL) = :T2 "
-                                          "AND trim(%2) <> '' AND trim(%2) NOT GLOB '*[^0-9.-]*'")
-                               .arg(QLatin1String(key[0]), column),
+                           QStringLiteral("UPDATE %1 SET %2 = :T1 WHERE %3")
+                               .arg(QLatin1String(key[0]), column,
+                                    Stored::sameNumber(column, QStringLiteral(":T2"))),
                            move, &error);
         }
         ok = ok && Sql::exec(db,

@@ -8,9 +8,15 @@
 #include "core/Sql.h"
 #include "core/Text.h"
 #include "core/database/ConfigTables.h"
+#include "customers/CloseVisitCallout.h"
+#include "customers/CustomerDashboardStore.h"
+#include "customers/DashTileModel.h"
 #include "customers/DashTileRnd.h"
+#include "customers/DashboardPopup.h"
 #include "customers/DashTiles.h"
 #include "customers/Numbering.h"
+#include "customers/RenameCallout.h"
+#include "customers/VisitTypeQuestion.h"
 #include "customers/VisitClose.h"
 #include "platform/ActionBar.h"
 #include "platform/Callout.h"
@@ -19,19 +25,14 @@
 #include "platform/TabbedNavigator.h"
 #include "platform/ViewRegistry.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScroller>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,64 +57,6 @@ QLabel *valueLabel(const QString &objectName, QWidget *parent) {
     return l;
 }
 
-QLabel *captionLabel(const QString &text, QWidget *parent) {
-    auto *l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("color: #5b6b7a; font-size: 12pt;"));
-    return l;
-}
-
-QPushButton *calloutButton(const QString &text, const QString &objectName, QWidget *parent) {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(objectName);
-    b->setMinimumSize(140, 56);
-    return b;
-}
-
-// A titled pop-up anchored at a control: fields above a row of buttons.
-struct PopupForm {
-    Callout *callout = nullptr;
-    QWidget *body = nullptr;
-    QVBoxLayout *fields = nullptr;
-    QList<QPushButton *> buttons;
-};
-
-PopupForm makePopup(QWidget *anchor, View *host, const QString &objectName, const QString &title,
-                    const QList<std::pair<QString, QString>> &buttons, int minimumWidth) {
-    PopupForm f;
-    f.callout = new Callout(anchor, host);
-    f.callout->setObjectName(objectName);
-    f.body = new QWidget;
-    f.body->setMinimumWidth(minimumWidth);
-    auto *l = new QVBoxLayout(f.body);
-    auto *caption = new QLabel(title, f.body);
-    caption->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
-    l->addWidget(caption);
-    f.fields = new QVBoxLayout;
-    l->addLayout(f.fields);
-    auto *row = new QHBoxLayout;
-    for (const auto &[text, name] : buttons) {
-        f.buttons << calloutButton(text, name, f.body);
-        row->addWidget(f.buttons.last());
-    }
-    l->addLayout(row);
-    f.callout->setContent(f.body);
-    return f;
-}
-
-// The value of a column, or nothing when the row lacks it or it is NULL.
-QVariant columnOf(const QSqlRecord &row, const char *column) {
-    const int i = row.indexOf(QLatin1String(column));
-    if (i < 0 || row.isNull(i)) return {};
-    return row.value(i);
-}
-
-// The first row of a query, if any; false when the query fails.
-bool firstRow(const QSqlDatabase &db, const QString &sql, const Sql::Params &params,
-              std::optional<QSqlRecord> *row) {
-    return Sql::forEachRow(db, sql, params, [row](const QSqlRecord &r) {
-        if (!*row) *row = r;
-    });
-}
 
 // Tab indexes that no tile selects except in passing hold an empty page.
 class DashBlankTab : public View {};
@@ -165,16 +108,16 @@ CustomerDashBoardView::CustomerDashBoardView(QWidget *parent) : View(parent) {
     TxtTel = valueLabel(QStringLiteral("TxtTel"), panel);
     TXtBalance = valueLabel(QStringLiteral("TXtBalance"), panel);
     TXtBalance->setText(QStringLiteral("0.00"));
-    lblBalanc = captionLabel(QStringLiteral("الرصيد"), panel);
+    lblBalanc = DashboardPopup::caption(QStringLiteral("الرصيد"), panel);
     lblBalanc->setObjectName(QStringLiteral("lblBalanc"));
     TxtEmail = valueLabel(QStringLiteral("TxtEmail"), panel);
-    grid->addWidget(captionLabel(QStringLiteral("رقم الزبون"), panel), 0, 0);
+    grid->addWidget(DashboardPopup::caption(QStringLiteral("رقم الزبون"), panel), 0, 0);
     grid->addWidget(LblCustomerCode, 0, 1);
-    grid->addWidget(captionLabel(QStringLiteral("الرقم المحاسبي"), panel), 1, 0);
+    grid->addWidget(DashboardPopup::caption(QStringLiteral("الرقم المحاسبي"), panel), 1, 0);
     grid->addWidget(TxtTel, 1, 1);
     grid->addWidget(lblBalanc, 2, 0);
     grid->addWidget(TXtBalance, 2, 1);
-    grid->addWidget(captionLabel(QStringLiteral("البريد"), panel), 3, 0);
+    grid->addWidget(DashboardPopup::caption(QStringLiteral("البريد"), panel), 3, 0);
     grid->addWidget(TxtEmail, 3, 1);
     grid->setColumnStretch(1, 1);
     pl->addLayout(grid);
@@ -196,7 +139,7 @@ CustomerDashBoardView::CustomerDashBoardView(QWidget *parent) : View(parent) {
     for (int i = 0; i < pictures.size(); ++i) {
         pictures[i].first->setAlignment(Qt::AlignCenter);
         flags->addWidget(pictures[i].first, 0, i, Qt::AlignCenter);
-        auto *c = captionLabel(pictures[i].second, panel);
+        auto *c = DashboardPopup::caption(pictures[i].second, panel);
         c->setAlignment(Qt::AlignCenter);
         flags->addWidget(c, 1, i);
     }
@@ -312,7 +255,7 @@ void CustomerDashBoardView::creationComplete() {
 
     useroption();
 
-    const bool aging2 = ConfigTables::readSettings(database()).Aging2.value_or(0) == 1;
+    const bool aging2 = store().newerAging();
     for (int i = 0; i < TabCount; ++i) {
         QString name = QStringLiteral("DashBlankTab");
         switch (i) {
@@ -358,83 +301,61 @@ void CustomerDashBoardView::viewDeactivate() {
         if (c) c->closeWith();
 }
 
+CustomerDashboardStore CustomerDashBoardView::store() const { return CustomerDashboardStore(database()); }
+
 void CustomerDashBoardView::readCustomer() {
     TxtTel->setText(QStringLiteral(""));
     TXtBalance->setText(QStringLiteral("0.00"));
     TxtX->setText(QStringLiteral("0"));
     TxtY->setText(QStringLiteral("0"));
-    std::optional<QSqlRecord> row;
-    if (!firstRow(database(), QStringLiteral("SELECT * FROM Customers WHERE Code = :T1"),
-                  {{QStringLiteral(":T1"), codeValue()}}, &row) ||
-        !row)
-        return;
-    const auto number = [&row](const char *column, QLabel *label) {
-        const QVariant v = columnOf(*row, column);
-        if (v.isValid()) label->setText(NumberText(v.toDouble()));
-    };
-    CustomerDiscount = columnOf(*row, "Discount").toDouble();
-    LblCustomer->setText(columnOf(*row, "Name").toString());
-    TxtTel->setText(columnOf(*row, "ExternalCode").toString());
-    number("Balance", TXtBalance);
-    TxtEmail->setText(columnOf(*row, "Email").toString());
-    number("X", TxtX);
-    number("Y", TxtY);
-    setPicture(PicCash, columnOf(*row, "Cash").toInt() == 1 ? kAccept : kRemove);
-    setPicture(PicCheq, columnOf(*row, "Cheque").toInt() == 1 ? kAccept : kRemove);
+    const std::optional<DashboardCustomer> c = store().customer(customerCode());
+    if (!c) return;
+    CustomerDiscount = c->discount;
+    LblCustomer->setText(c->name);
+    TxtTel->setText(c->externalCode);
+    if (c->balance) TXtBalance->setText(*c->balance);
+    TxtEmail->setText(c->email);
+    if (c->x) TxtX->setText(*c->x);
+    if (c->y) TxtY->setText(*c->y);
+    setPicture(PicCash, c->cash ? kAccept : kRemove);
+    setPicture(PicCheq, c->cheque ? kAccept : kRemove);
     AlowUpdateName = true;
 }
 
 void CustomerDashBoardView::readVisitMode() {
-    const ConfigTables::Settings s = ConfigTables::readSettings(database());
-    if (s.status == ConfigTables::ReadStatus::Failed) return;
-    if (s.hasRow() && columnOf(s.record, "ManualVisit").toString() == QLatin1String("1"))
+    const std::optional<bool> manual = store().manualVisits();
+    if (!manual) return;
+    if (*manual)
         VisiTEnabled = true;
     else
         Globals::Startime = TimeText();  // without manual visits the visit starts here
 }
 
 void CustomerDashBoardView::readBalanceVisibility() {
-    const ConfigTables::SalesManGeneralSettings s = ConfigTables::readSalesManGeneralSettings(database());
-    if (!s.hasRow()) return;
-    const bool show = columnOf(s.record, "CustomerBalance").toString() == QLatin1String("0");
-    TXtBalance->setVisible(show);
-    lblBalanc->setVisible(show);
+    const std::optional<bool> show = store().showsBalance();
+    if (!show) return;
+    TXtBalance->setVisible(*show);
+    lblBalanc->setVisible(*show);
 }
 
 void CustomerDashBoardView::readDebtFlag() {
-    // Rows in table order; the last row that sets a colour decides.
-    Sql::forEachRow(database(),
-                    QStringLiteral("SELECT Balance91, Balance6190 FROM Aging WHERE "
-                                   "CustomerCode = :T1"),
-                    {{QStringLiteral(":T1"), codeValue()}}, [this](const QSqlRecord &r) {
-                        if (r.value(0).toDouble() != 0)
-                            setPicture(CmdAging, kFlagRed);
-                        else if (r.value(1).toDouble() != 0)
-                            setPicture(CmdAging, kFlagYellow);
-                    });
+    switch (store().debtFlag(customerCode())) {
+    case CustomerDashboardStore::DebtFlag::Red: setPicture(CmdAging, kFlagRed); break;
+    case CustomerDashboardStore::DebtFlag::Yellow: setPicture(CmdAging, kFlagYellow); break;
+    case CustomerDashboardStore::DebtFlag::Unchanged: break;
+    }
 }
 
 void CustomerDashBoardView::readVisitButtons() {
     CmdStart->hide();
-    std::optional<QSqlRecord> latest;
-    const bool ok = firstRow(database(),
-                             QStringLiteral("SELECT Sts FROM DailyReport WHERE "
-                                            "CAST(Customer AS REAL) = :T1 ORDER BY Serial DESC "
-                                            "LIMIT 1"),
-                             {{QStringLiteral(":T1"), customerCode()}}, &latest);
-    if (!ok || !latest) {
+    switch (store().latestVisitReport(customerCode())) {
+    case CustomerDashboardStore::VisitReport::None:
+    case CustomerDashboardStore::VisitReport::Sent:
         CmdDaily->hide();
         CmdStart->setVisible(VisiTEnabled);
-        return;
-    }
-    const QVariant sts = columnOf(*latest, "Sts");
-    if (sts.isValid() && sts.toDouble() == 0) {
-        CmdDaily->hide();
-    } else if (sts.isValid() && sts.toDouble() == 1) {
-        CmdDaily->hide();
-        CmdStart->setVisible(VisiTEnabled);
-    } else {
-        CmdDaily->show();  // an unfinished report
+        break;
+    case CustomerDashboardStore::VisitReport::Final: CmdDaily->hide(); break;
+    case CustomerDashboardStore::VisitReport::Unfinished: CmdDaily->show(); break;
     }
 }
 
@@ -606,106 +527,46 @@ void CustomerDashBoardView::Execute(int action) {
 
 void CustomerDashBoardView::openVisitTypeQuestion() {
     if (m_visitType) return;
-    const PopupForm f = makePopup(LblCustomer, this, QStringLiteral("ClsVistType"),
-                                  QStringLiteral("نوع الزيارة"),
-                                  {{QStringLiteral("زيارة ميدانية"), QStringLiteral("VisitType1")},
-                                   {QStringLiteral("طلب هاتفي"), QStringLiteral("VisitType2")},
-                                   {QStringLiteral("إلغاء"), QStringLiteral("CmdCancelVisitType")}},
-                                  0);
-    Callout *callout = f.callout;
-    connect(f.buttons[0], &QPushButton::clicked, this, [this] { answerVisitType(1); });
-    connect(f.buttons[1], &QPushButton::clicked, this, [this] { answerVisitType(2); });
-    connect(f.buttons[2], &QPushButton::clicked, this, [this] {
-        Vistype = 0;
-        if (m_visitType) m_visitType->closeWith();
-    });
-    // Losing the focus closes the question; nothing starts.
-    connect(qApp, &QGuiApplication::applicationStateChanged, callout,
-            [callout](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) callout->closeWith();
-            });
-    m_visitType = callout;
-    connect(callout, &Callout::closedWith, this, [this] { m_visitType = nullptr; });
-    callout->openAnchored();
-}
-
-void CustomerDashBoardView::answerVisitType(int visitType) {
-    Vistype = visitType;
-    if (m_visitType) m_visitType->closeWith(visitType);
-    startOrder(OrderI);
+    m_visitType = VisitTypeQuestion::open(
+        LblCustomer, this,
+        [this](int visitType) {
+            Vistype = visitType;
+            startOrder(OrderI);
+        },
+        [this] { Vistype = 0; });
+    connect(m_visitType, &Callout::closedWith, this, [this] { m_visitType = nullptr; });
 }
 
 void CustomerDashBoardView::openRename() {
     if (m_rename) return;
-    const PopupForm f = makePopup(LblCustomer, this, QStringLiteral("AlertMe"),
-                                  QStringLiteral("اسم الزبون"),
-                                  {{QStringLiteral("موافق"), QStringLiteral("CmdOkName")},
-                                   {QStringLiteral("مسح"), QStringLiteral("CmdOkName0")},
-                                   {QStringLiteral("إلغاء"), QStringLiteral("CmdCancelName")}},
-                                  460);
-    Callout *callout = f.callout;
-    auto *box = new QLineEdit(LblCustomer->text(), f.body);
-    box->setObjectName(QStringLiteral("TxtChangeName"));
-    f.fields->addWidget(box);
-    auto *ck = new QCheckBox(QStringLiteral("حفظ الاسم في بيانات الزبون"), f.body);
-    ck->setObjectName(QStringLiteral("ck"));
-    f.fields->addWidget(ck);
-    connect(f.buttons[0], &QPushButton::clicked, this, [this, box, ck] {
-        if (box->text().isEmpty()) return;
-        acceptRename(box->text(), ck->isChecked());
-    });
-    connect(f.buttons[1], &QPushButton::clicked, box, &QLineEdit::clear);
-    connect(f.buttons[2], &QPushButton::clicked, callout, [callout] { callout->closeWith(); });
-    m_rename = callout;
-    connect(callout, &Callout::closedWith, this, [this] { m_rename = nullptr; });
-    callout->openAnchored();
-    box->setFocus();
-    box->selectAll();
+    m_rename = RenameCallout::open(LblCustomer, this, LblCustomer->text(),
+                                   [this](const QString &name, bool store) {
+                                       return acceptRename(name, store);
+                                   });
+    connect(m_rename, &Callout::closedWith, this, [this] { m_rename = nullptr; });
 }
 
-void CustomerDashBoardView::acceptRename(const QString &name, bool store) {
-    if (store && AlowUpdateName) {
+bool CustomerDashBoardView::acceptRename(const QString &name, bool storeName) {
+    if (storeName && AlowUpdateName) {
         // The code label is left as it is, so the tiles and tabs still find the customer.
         QString error;
-        if (!Sql::exec(database(), QStringLiteral("UPDATE Customers SET Name = :T1 WHERE Code = :T2"),
-                       {{QStringLiteral(":T1"), name}, {QStringLiteral(":T2"), codeValue()}},
-                       &error)) {
+        if (!store().rename(customerCode(), name, &error)) {
             MobileServices::current().alert(QStringLiteral("خطأ"),
                                             QStringLiteral("تعذر حفظ الاسم: ") + error);
-            return;
+            return false;
         }
     }
     LblCustomer->setText(name);
     Order::Ord.Hdr.CustName = name;
-    if (m_rename) m_rename->closeWith(name);
     selectTab(CardTab);
+    return true;
 }
 
 void CustomerDashBoardView::openCloseVisit() {
     if (m_closeVisit) return;
-    const PopupForm f = makePopup(Ext, this, QStringLiteral("ClsVisit"),
-                                  QStringLiteral("إغلاق الزيارة"),
-                                  {{QStringLiteral("إغلاق الزيارة"), QStringLiteral("CmdOkdddName")},
-                                   {QStringLiteral("إلغاء"), QStringLiteral("CmdCancelClose")}},
-                                  520);
-    Callout *callout = f.callout;
-    f.fields->addWidget(captionLabel(QStringLiteral("سبب الزيارة أو ملاحظاتها"), f.body));
-    auto *box = new QPlainTextEdit(m_reason, f.body);
-    box->setObjectName(QStringLiteral("TxtReasone"));
-    box->setMinimumHeight(120);
-    f.fields->addWidget(box);
-    connect(box, &QPlainTextEdit::textChanged, this, [this, box] { m_reason = box->toPlainText(); });
-    connect(f.buttons[0], &QPushButton::clicked, this, [this, box] {
-        const QString reason = box->toPlainText();
-        if (reason.isEmpty()) return;
-        if (m_closeVisit) m_closeVisit->closeWith(reason);
-        CloseVisit(reason);
-    });
-    connect(f.buttons[1], &QPushButton::clicked, callout, [callout] { callout->closeWith(); });
-    m_closeVisit = callout;
-    connect(callout, &Callout::closedWith, this, [this] { m_closeVisit = nullptr; });
-    callout->openAnchored();
-    box->setFocus();
+    m_closeVisit = CloseVisitCallout::open(Ext, this, &m_reason,
+                                           [this](const QString &reason) { CloseVisit(reason); });
+    connect(m_closeVisit, &Callout::closedWith, this, [this] { m_closeVisit = nullptr; });
 }
 
 bool CustomerDashBoardView::CloseVisit(const QString &remark) {

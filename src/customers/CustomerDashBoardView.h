@@ -2,21 +2,19 @@
 // The visit hub of one customer: who he is and what he owes, one tile per enabled feature,
 // and the customer's tabs. Pushed with {Nam: name, Cod: code}.
 
+#include "customers/CustomerDashboardStore.h"
 #include "customers/DashboardHost.h"
 #include "customers/DocumentStart.h"
+#include "platform/Callout.h"
 #include "platform/View.h"
 
 #include <QPointer>
 #include <QVariantMap>
 #include <memory>
 
-class Callout;
 class DashTileModel;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QListView;
-class QPlainTextEdit;
 class QPushButton;
 class TabbedNavigator;
 namespace Sql { class OwnConnection; }
@@ -101,11 +99,11 @@ private:
     void readBalanceVisibility();
     void readDebtFlag();
     void readVisitButtons();
-    void answerVisitType(int visitType);
     void startOrder(int entryMode);
     void startDocument(const QString &type, const QString &frame, const QVariantMap &data);
     void pushOnDashboard(const QString &name, const QVariantMap &data = {});
-    void acceptRename(const QString &name, bool store);
+    bool acceptRename(const QString &name, bool storeName);
+    CustomerDashboardStore store() const;
     QVariantMap nameAndCode() const;
     QVariant codeValue() const;
 

@@ -14,55 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScroller>
-#include <QSqlRecord>
 #include <QTableWidget>
-#include <cmath>
 
-namespace {
-double twoDecimals(double v) { return std::round(v * 100.0) / 100.0; }
-}  // namespace
-
-QList<CustomerTargetRow> CustomerTargetData::rows(const QSqlDatabase &db, double customerCode,
-                                                  Period period, bool *ok) {
-    // Codes are stored as text in one table and as numbers in the other: compared as numbers.
-    // A target entered twice for an item counts once, its last row.
-    const QString sql = QStringLiteral(
-        "SELECT q.ItemCode AS ItemCode, q.Qty AS Qty, t.TargetQTY AS TargetQTY,"
-        " (SELECT i.ItemName FROM Item i WHERE CAST(i.ItemCode AS REAL) = q.Item LIMIT 1) AS ItemName"
-        " FROM (SELECT min(n.ItemCode) AS ItemCode, CAST(n.ItemCode AS REAL) AS Item, sum(n.QTY) AS Qty"
-        "       FROM NewCustomerTarget n"
-        "       WHERE CAST(n.CustomerCode AS REAL) = :C AND n.QTY IS NOT NULL"
-        "       GROUP BY CAST(n.ItemCode AS REAL)) q"
-        " INNER JOIN CustomerTarget t ON t.rowid = (SELECT max(t2.rowid) FROM CustomerTarget t2"
-        "       WHERE CAST(t2.CustomerCode AS REAL) = :C AND CAST(t2.ItemCode AS REAL) = q.Item"
-        "       AND t2.TargetQTY IS NOT NULL)"
-        " ORDER BY ItemName, q.Item");
-    const double divisor = double(period);
-    QList<CustomerTargetRow> out;
-    const bool done = Sql::forEachRow(db, sql, {{":C", customerCode}}, [&](const QSqlRecord &r) {
-        CustomerTargetRow row;
-        row.ItemCode = r.value("ItemCode").toString();
-        row.ItemName = r.value("ItemName").toString();
-        const double qty = r.value("Qty").toDouble();
-        const double target = r.value("TargetQTY").toDouble();
-        row.Qty = twoDecimals(qty / divisor);
-        row.TargetQTY = twoDecimals(target / divisor);
-        row.Remainder = twoDecimals((target - qty) / divisor);
-        // The share reached is the same whatever the period.
-        row.Percent = target != 0 ? twoDecimals(qty / target * 100.0) : 0;
-        out.append(row);
-    });
-    if (ok) *ok = done;
-    return out;
-}
-
-QString CustomerTargetData::customerName(const QSqlDatabase &db, double customerCode) {
-    return Sql::scalar(db, QStringLiteral("SELECT Name FROM Customers WHERE Code = :C"),
-                       {{":C", customerCode}})
-        .toString();
-}
-
-CustomerTargetView::CustomerTargetView(QWidget *parent) : View(parent) {
+CustomerTarget::CustomerTarget(QWidget *parent) : View(parent) {
     setTitle(QStringLiteral("هدف الزبون"));
     setLayoutDirection(Qt::RightToLeft);
     auto *back = actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"));
@@ -121,20 +75,20 @@ CustomerTargetView::CustomerTargetView(QWidget *parent) : View(parent) {
     layout->addWidget(m_message);
 }
 
-CustomerTargetView::~CustomerTargetView() = default;
+CustomerTarget::~CustomerTarget() = default;
 
-void CustomerTargetView::setPeriod(CustomerTargetData::Period period) {
+void CustomerTarget::setPeriod(CustomerTargetData::Period period) {
     m_period = period;
     if (QAbstractButton *b = m_periods->button(int(period))) b->setChecked(true);
     refresh();
 }
 
-void CustomerTargetView::viewActivate() {
+void CustomerTarget::viewActivate() {
     m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
     refresh();
 }
 
-void CustomerTargetView::refresh() {
+void CustomerTarget::refresh() {
     if (!m_db) return;
     const double code = Globals::CustomerCode;
     const QString name = std::isnan(code) ? QString() : CustomerTargetData::customerName(*m_db, code);
@@ -160,4 +114,4 @@ void CustomerTargetView::refresh() {
         m_message->setText(m_rows.isEmpty() ? QStringLiteral("لا توجد أهداف لهذا الزبون") : QString());
 }
 
-VX_REGISTER_VIEW(CustomerTargetView, "CustomerTarget")
+VX_REGISTER_VIEW(CustomerTarget, "CustomerTarget")

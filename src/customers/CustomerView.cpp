@@ -31,14 +31,6 @@ namespace {
 
 const QString kDashboard = QStringLiteral("CustomerDashBoardView");
 
-QString numberOrText(const QVariant &v) {
-    if (v.isNull()) return {};
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (ok && v.typeId() != QMetaType::QString) return NumberText(d);
-    return v.toString();
-}
-
 void fingerScroll(QAbstractItemView *view) {
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     QScroller::grabGesture(view->viewport(), QScroller::LeftMouseButtonGesture);
@@ -121,7 +113,7 @@ public:
 
         QStringList details;
         if (!row.ExternalCode.isEmpty()) details << QStringLiteral("الحساب: ") + row.ExternalCode;
-        details << QStringLiteral("الرمز: ") + numberOrText(row.Code);
+        details << QStringLiteral("الرمز: ") + Stored::readText(row.Code);
         if (!row.WName.isEmpty()) details << QStringLiteral("المستودع: ") + row.WName;
         if (!row.RatName.isEmpty()) details << QStringLiteral("التصنيف: ") + row.RatName;
         QFont small = option.font;
@@ -134,7 +126,7 @@ public:
                     p->fontMetrics().elidedText(details.join(QStringLiteral("   •   ")),
                                                 Qt::ElideRight, detailRect.width()));
 
-        const QString amount = numberOrText(row.Balance).trimmed();
+        const QString amount = Stored::readText(row.Balance).trimmed();
         if (!amount.isEmpty()) {
             QFont caption = option.font;
             caption.setPointSizeF(10);

@@ -14,13 +14,6 @@ namespace {
 const QString kT1 = QStringLiteral(":T1");
 const QString kT2 = QStringLiteral(":T2");
 
-// A stored value as a label shows it.
-QString shown(const QVariant &v) {
-    if (!v.isValid() || v.isNull()) return QString();
-    if (v.typeId() == QMetaType::Double) return NumberText(v.toDouble());
-    return v.toString();
-}
-
 double number(const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
 double labelNumber(const QString &text) {
@@ -45,12 +38,8 @@ QStringList activityNames() {
             QStringLiteral("غير ذلك")};
 }
 
-// Customer codes are bound as whole numbers where they are: the TEXT column Customer of
-// DailyReport holds "7", which a bound 7.0 would not find.
-static QVariant bound(const QVariant &code) { return Stored::number(code.toDouble()); }
-
 double todaySales(const QSqlDatabase &db, const QVariant &customer, const QString &today) {
-    const QVariant code = bound(customer);
+    const QVariant code = Stored::number(customer.toDouble());
     double total = 0;
     Sql::forEachRow(
         db,
@@ -68,7 +57,7 @@ double todaySales(const QSqlDatabase &db, const QVariant &customer, const QStrin
 }
 
 double todayCollection(const QSqlDatabase &db, const QVariant &customer, const QString &today) {
-    const QVariant code = bound(customer);
+    const QVariant code = Stored::number(customer.toDouble());
     return Sql::scalar(db,
                        QStringLiteral("SELECT ifnull(sum(t.Amount), 0) FROM Header h "
                                       "INNER JOIN TblTransactions t ON t.Code = h.Code AND t.Type = h.Type "
@@ -85,27 +74,27 @@ Derived derive(const QString &balance, const QString &collection, const QString 
 }
 
 Screen load(const QSqlDatabase &db, const QVariant &customer, const QString &today) {
-    const QVariant code = bound(customer);
+    const QVariant code = Stored::number(customer.toDouble());
     Screen s;
     const Sql::Params byCustomer{{kT1, code}};
     Sql::forEachRow(db, QStringLiteral("SELECT FinalTarget FROM MonthlySalesTrans WHERE CustomerCode = :T1"),
                     byCustomer, [&](const QSqlRecord &r) {
-                        s.monthlyTarget = s.currentTarget = shown(r.value(0));
+                        s.monthlyTarget = s.currentTarget = Stored::readText(r.value(0));
                     });
     s.todaySales = NumberText(todaySales(db, code, today));
     s.collection = NumberText(todayCollection(db, code, today));
     const QVariant balance =
         Sql::scalar(db, QStringLiteral("SELECT Balance FROM Customers WHERE Code = :T1"), byCustomer);
-    if (balance.isValid() && !balance.isNull()) s.balance = shown(balance);
+    if (balance.isValid() && !balance.isNull()) s.balance = Stored::readText(balance);
 
     Sql::forEachRow(db,
                     QStringLiteral("SELECT ModSales, ModCollection, Remarks, ToDO FROM DailyReport "
                                    "WHERE Customer = :T1 AND Sts = -1"),
                     byCustomer, [&](const QSqlRecord &r) {
                         s.unfinished = true;
-                        s.modSales = shown(r.value(0));
-                        s.modCollection = shown(r.value(1));
-                        s.remarks = shown(r.value(2));
+                        s.modSales = Stored::readText(r.value(0));
+                        s.modCollection = Stored::readText(r.value(1));
+                        s.remarks = Stored::readText(r.value(2));
                         s.currentActivity = position(r.value(3));
                     });
     if (!s.unfinished) {
@@ -115,7 +104,7 @@ Screen load(const QSqlDatabase &db, const QVariant &customer, const QString &tod
                                "ORDER BY Serial DESC LIMIT 1"),
             byCustomer);
         if (!latest.isEmpty()) {
-            s.currentTarget = shown(latest.first().value(0));
+            s.currentTarget = Stored::readText(latest.first().value(0));
             s.currentActivity = position(latest.first().value(1));
         }
     }
@@ -132,7 +121,7 @@ bool save(const QSqlDatabase &db, const Report &r, bool final, QString *error) {
         return false;
     }
     if (!Sql::exec(db, QStringLiteral("DELETE FROM DailyReport WHERE Customer = :T1 AND Sts = -1"),
-                   {{kT1, bound(r.customer)}}, error))
+                   {{kT1, Stored::number(r.customer.toDouble())}}, error))
         return false;
     const QVariant max = Sql::scalar(db, QStringLiteral("SELECT max(Serial) FROM DailyReport"));
     const qint64 serial = max.isNull() ? 1 : max.toLongLong() + 1;
@@ -153,7 +142,7 @@ bool save(const QSqlDatabase &db, const Report &r, bool final, QString *error) {
                     {QStringLiteral(":Collection"), r.collection},
                     {QStringLiteral(":Sts"), final ? Final : Unfinished},
                     {QStringLiteral(":Remarks"), r.remarks},
-                    {QStringLiteral(":Customer"), bound(r.customer)},
+                    {QStringLiteral(":Customer"), Stored::number(r.customer.toDouble())},
                     {QStringLiteral(":ModCollection"), r.modCollection},
                     {QStringLiteral(":ToDO"), r.toDo},
                     {QStringLiteral(":MonthlyTarget"), r.monthlyTarget},

@@ -1,27 +1,9 @@
 #pragma once
-// The dashboard's tile list: a model of DashCust records and the renderer of one tile.
+// The renderer of one tile of the dashboard's tile list, which reads DashTileModel's roles.
 
-#include "core/records/DashCust.h"
+#include "customers/DashTileModel.h"
 
-#include <QAbstractListModel>
-#include <QList>
 #include <QStyledItemDelegate>
-
-class DashTileModel : public QAbstractListModel {
-    Q_OBJECT
-public:
-    enum Role { CodeRole = Qt::UserRole + 1, PictureRole };
-    using QAbstractListModel::QAbstractListModel;
-
-    void setTiles(const QList<DashCust> &tiles);
-    const QList<DashCust> &tiles() const { return m_tiles; }
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-
-private:
-    QList<DashCust> m_tiles;
-};
 
 // One tile in a fixed cell: the picture above its caption.
 class DashTileRnd : public QStyledItemDelegate {

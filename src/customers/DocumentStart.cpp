@@ -62,14 +62,14 @@ StartOutcome InitOrder(const QSqlDatabase &db, const DocumentStartContext &conte
 
 std::optional<bool> hasFamiliesCount(const QSqlDatabase &db, double customerCode) {
     // Customer is a text column; compared as a number, "12" and "12.0" are one customer.
-    bool found = false;
-    const bool ok = Sql::forEachRow(
-        db, QStringLiteral("SELECT 1 FROM Header WHERE Type = 'A' AND "
-                       "CAST(Customer AS REAL) = :T1 LIMIT 1"),
-        {{QStringLiteral(":T1"), customerCode}},
-        [&found](const QSqlRecord &) { found = true; });
+    bool ok = false;
+    const std::optional<QSqlRecord> row = Sql::firstRow(
+        db,
+        QStringLiteral("SELECT 1 FROM Header WHERE Type = 'A' AND %1 LIMIT 1")
+            .arg(Stored::sameNumber(QStringLiteral("Customer"), QStringLiteral(":T1"))),
+        {{QStringLiteral(":T1"), Stored::number(customerCode)}}, &ok);
     if (!ok) return std::nullopt;
-    return found;
+    return row.has_value();
 }
 
 }  // namespace DocumentStart

@@ -27,19 +27,14 @@ namespace {
 
 // The first column of the first row: no value when the query fails (*error says why), an
 // invalid QVariant when there is no row or the value is NULL or no number.
-std::optional<QVariant> firstValue(const QSqlDatabase &db, const QString &sql,
+std::optional<QVariant> numberValue(const QSqlDatabase &db, const QString &sql,
                                    const Sql::Params &params, QString *error) {
     bool ok = false;
-    QString err;
-    const std::optional<QSqlRecord> row = Sql::firstRow(db, sql, params, &ok, &err);
-    if (!ok) {
-        if (error) *error = err;
-        return std::nullopt;
-    }
-    if (!row || row->isNull(0)) return QVariant();
+    const QVariant value = Sql::scalar(db, sql, params, &ok, error);
+    if (!ok) return std::nullopt;
     bool isNumber = false;
-    row->value(0).toDouble(&isNumber);
-    return isNumber ? row->value(0) : QVariant();
+    value.toDouble(&isNumber);
+    return value.isValid() && !value.isNull() && isNumber ? value : QVariant();
 }
 
 // The code after `greatest`, with the refusal told when it cannot be formed.
@@ -55,15 +50,15 @@ namespace OrderNumbering {
 
 std::optional<qint64> next(const QSqlDatabase &db, QString *error) {
     const std::optional<QVariant> base =
-        firstValue(db, QStringLiteral("SELECT Code FROM OrderSerial LIMIT 1"), {}, error);
+        numberValue(db, QStringLiteral("SELECT Code FROM OrderSerial LIMIT 1"), {}, error);
     if (!base) return std::nullopt;
     const bool hasBase = base->isValid();
     const std::optional<QVariant> greatest =
-        hasBase ? firstValue(db,
+        hasBase ? numberValue(db,
                              QStringLiteral("SELECT MAX(Code) FROM Header WHERE Type = 'O' AND "
                                             "Code > :T1"),
                              {{QStringLiteral(":T1"), *base}}, error)
-                : firstValue(db, QStringLiteral("SELECT MAX(Code) FROM Header WHERE Type = 'O'"),
+                : numberValue(db, QStringLiteral("SELECT MAX(Code) FROM Header WHERE Type = 'O'"),
                              {}, error);
     if (!greatest) return std::nullopt;
     if (greatest->isValid()) return following(*greatest, error);
@@ -76,7 +71,7 @@ namespace TypeNumbering {
 
 std::optional<qint64> next(const QSqlDatabase &db, const QString &type, QString *error) {
     const std::optional<QVariant> greatest =
-        firstValue(db, QStringLiteral("SELECT MAX(Code) FROM Header WHERE Type = :T1"),
+        numberValue(db, QStringLiteral("SELECT MAX(Code) FROM Header WHERE Type = :T1"),
                    {{QStringLiteral(":T1"), type}}, error);
     if (!greatest) return std::nullopt;
     return greatest->isValid() ? following(*greatest, error) : 1;

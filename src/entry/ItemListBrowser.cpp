@@ -57,7 +57,7 @@ void ItemListBrowser::SetConstarints(double listWidth, double listHeight) {
         // The older screen's rows stand in one line: only the out-of-stock setting applies.
         filter.hideOutOfStock = settings.HideOutOfStock.value_or(0) == 1;
     } else if (settings.hasRow()) {
-        // 0 or empty counts as three tiles across and three rows in view: the Part's formula
+        // 0 or empty counts as three tiles across and three rows in view: the tile formula
         // has no answer there, and one tile the size of the list helps nobody.
         double n = ConfigTables::realField(settings.record, "CatalogLisyView").value_or(0);
         if (std::floor(n) < 1) n = DefaultTiles;

@@ -12,11 +12,13 @@ namespace ItemLists {
 namespace {
 
 // PriceListTransaction.Item is TEXT and Item.ItemCode INTEGER: compared as numbers no index
-// serves the lookup, so the code is matched as the texts a whole number is stored under.
+// serves the lookup, so the code is matched as the texts a whole number is stored under,
+// "7" first and "7.0" only when "7" gives no price.
 constexpr const char *PriceColumn =
-    "ifnull((SELECT p.Price FROM PriceListTransaction p WHERE p.PriceList = :PL"
-    " AND p.Item IN (CAST(Item.ItemCode AS TEXT), CAST(Item.ItemCode AS TEXT) || '.0')"
-    " LIMIT 1), Item.Price)";
+    "coalesce((SELECT p.Price FROM PriceListTransaction p WHERE p.PriceList = :PL"
+    " AND p.Item = CAST(Item.ItemCode AS TEXT) LIMIT 1),"
+    " (SELECT p.Price FROM PriceListTransaction p WHERE p.PriceList = :PL"
+    " AND p.Item = CAST(Item.ItemCode AS TEXT) || '.0' LIMIT 1), Item.Price)";
 
 QString columns(const Filter &f) {
     QString c = QStringLiteral(

@@ -109,13 +109,10 @@ void TestListView::build() {
     m_lstm->setResizeMode(QListView::Adjust);
     m_lstm->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstm->setSpacing(2);
-    if (m_design.olderRows) {
-        m_lstm->setFlow(QListView::LeftToRight);
-        m_lstm->setWrapping(false);
-    } else {
-        m_lstm->setFlow(QListView::LeftToRight);
-        m_lstm->setWrapping(true);
-    }
+    // Tiles wrap into as many columns as their width allows (the settings size them); the
+    // older rows stand in one line that scrolls sideways.
+    m_lstm->setFlow(QListView::LeftToRight);
+    m_lstm->setWrapping(!m_design.olderRows);
     mainLayout->addWidget(m_lstm, 1);
     m_firstGroup = new QWidget(content());
     m_firstGroup->setObjectName(QStringLiteral("FirstGroup"));
@@ -395,10 +392,6 @@ void TestListView::syncPanel() {
 void TestListView::viewActivate() {
     const QSize size = m_lstm->viewport()->size();
     m_browser.activate(m_design.olderRows ? 0 : size.width(), m_design.olderRows ? 0 : size.height());
-    if (!m_design.olderRows && m_browser.tileColumns >= 1) {
-        // Tiles from the settings: as many columns as the setting gives.
-        m_lstm->setGridSize(QSize());
-    }
     m_total->setText(m_entry.TxtTotal);
     syncPanel();
     // The search texts are read once the screen is up, before the first keystroke needs them.

@@ -1,6 +1,5 @@
 #include "sync/MasterDataDownload.h"
 
-#include "core/Globals.h"
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
 #include "core/service/Service.h"
@@ -229,7 +228,7 @@ void MasterDataDownload::end(bool success, const QString &message) {
     if (!success) append(message + u'\n');
     setSyncEnabled(true);
     setBusy(false);
-    if (Globals::mobileServices) Globals::mobileServices->alert(QString(), message);
+    MobileServices::current().alert(QString(), message);
     emit ended(success);
     if (m_released) deleteLater();
 }

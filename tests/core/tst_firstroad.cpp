@@ -12,9 +12,11 @@
 #include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "customers/CustomerCardView.h"
 #include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
 #include "customers/DashTiles.h"
+#include "customers/DashboardHost.h"
 #include "entry/EntryFrame.h"
 #include "entry/TestListView.h"
 #include "platform/Callout.h"
@@ -77,6 +79,13 @@ private slots:
         QVERIFY(Sql::tableExists(Connection::sqlConnection, "Customers"));
         QVERIFY(Sql::tableExists(Connection::sqlConnection, "OrderSerial"));
 
+        // The company server every screen of the road reaches, at the address the device stores.
+        FakeCompanyServer server;
+        server.setReply("GetAllWarehouse", FakeCompanyServer::Reply::result(""));
+        server.setReply("SaveOrdersNew", FakeCompanyServer::Reply::result("1"));
+        QVERIFY(Sql::exec(Connection::sqlConnection, "INSERT INTO DeviceInfo (ID, WSDl) VALUES (3, :W)",
+                          {{":W", server.wsdlUrl().toString()}}));
+
         // What a download would have stored: a warehouse, a customer and his route row.
         for (const char *sql : {"INSERT INTO WareHouses (Code, Name) VALUES (1, 'الرئيسي')",
                                 "INSERT INTO Customers (Code, Name, WareHouse, Active) VALUES (7, 'بقالة الأمل', 1, 1)",
@@ -96,6 +105,16 @@ private slots:
         QCOMPARE(nav->activeView()->data().value("Nam").toString(), QString("بقالة الأمل"));
         QCOMPARE(nav->activeView()->data().value("Cod").toInt(), 7);
 
+        {
+            // The card, the dashboard's first tab, reads the customer through its host.
+            auto *dash = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            QVERIFY(dash);
+            auto *card = qobject_cast<CustomerCardView *>(
+                dash->TbDash->navigatorAt(DashboardHost::CardTab)->activeView());
+            QVERIFY(card);
+            QCOMPARE(DashboardHost::of(card), static_cast<DashboardHost *>(dash));
+            QCOMPARE(card->labelText("TxtName"), QString("بقالة الأمل"));
+        }
         {
             // The invoice tile opens the list entry: a category, an item, plus, and the line is there.
             for (const char *sql : {"INSERT INTO Categories (Code, Name, Parent, Serial) VALUES (1, 'مشروبات', -1, 1)",
@@ -264,11 +283,6 @@ private slots:
         Timers::useManualClock(false);
 
         // The day's visit goes to the company from the upload tile, and back leads home.
-        FakeCompanyServer server;
-        server.setReply("GetAllWarehouse", FakeCompanyServer::Reply::result(""));
-        server.setReply("SaveOrdersNew", FakeCompanyServer::Reply::result("1"));
-        QVERIFY(Sql::exec(Connection::sqlConnection, "INSERT INTO DeviceInfo (ID, WSDl) VALUES (3, :W)",
-                          {{":W", server.wsdlUrl().toString()}}));
         QVERIFY(Sql::exec(Connection::sqlConnection,
                           "INSERT INTO Header (Code, Type, Customer, CustName, Dat, Status) "
                           "VALUES (1, 'V', '7', 'بقالة الأمل', '2026-12-26', 0)"));

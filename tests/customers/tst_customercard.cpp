@@ -2,7 +2,7 @@
 #include "DashboardHostStandIn.h"
 #include "core/Globals.h"
 #include "core/Text.h"
-#include "customers/CustomerCard.h"
+#include "customers/CustomerCardView.h"
 #include "customers/CustomerTarget.h"
 #include "platform/ActionBar.h"
 #include "platform/Navigator.h"
@@ -199,7 +199,7 @@ private slots:
         Globals::CustomerCode = 5;
         Globals::CustomerName = "سامر";
         nav = std::make_unique<Navigator>();
-        auto *view = qobject_cast<CustomerTargetView *>(nav->pushView("CustomerTarget"));
+        auto *view = qobject_cast<CustomerTarget *>(nav->pushView("CustomerTarget"));
         QVERIFY(view);
         QVERIFY(!view->actionBar()->isHidden());
         view->setPeriod(CustomerTargetData::Period(period));

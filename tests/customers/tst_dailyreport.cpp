@@ -2,9 +2,9 @@
 #include "NewCustomerFixture.h"
 #include "core/Text.h"
 #include "customers/DailyActivityXml.h"
-#include "customers/DailyReportSend.h"
+#include "customers/SendDailyReport.h"
 #include "customers/DailyReportStore.h"
-#include "customers/DailyReportView.h"
+#include "customers/DailyReport.h"
 #include "core/service/Service.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
@@ -146,7 +146,7 @@ private slots:
         Navigator nav;
         nav.pushView(QStringLiteral("Dash"));
 
-        auto *v = qobject_cast<DailyReportView *>(nav.pushView(QStringLiteral("DailyReport"), {{"Cod", 7}}));
+        auto *v = qobject_cast<DailyReport *>(nav.pushView(QStringLiteral("DailyReport"), {{"Cod", 7}}));
         QVERIFY(v);
         QVERIFY(!v->unfinishedFound());
         // Carried on from the latest report: its CurrentSales and NextToDo.
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(reportRows(f), QStringLiteral("1/8/0/250/-1/2/1000 2/7/1///2/ 3/7/-1/300/2/-1/640"));
         QCOMPARE(f.scalar("SELECT ModCollection FROM DailyReport WHERE Serial = 3").toString(), QStringLiteral("not a number"));
 
-        v = qobject_cast<DailyReportView *>(nav.pushView(QStringLiteral("DailyReport"), {{"Cod", 7}}));
+        v = qobject_cast<DailyReport *>(nav.pushView(QStringLiteral("DailyReport"), {{"Cod", 7}}));
         QVERIFY(v->unfinishedFound());
         QCOMPARE(v->TxtModSales->text(), QStringLiteral("300"));
         QCOMPARE(v->TxtRemarks->text(), QStringLiteral("first"));
@@ -199,7 +199,7 @@ private slots:
         f.exec("INSERT INTO DailyReport (Serial, Customer, Sts, ModSales) VALUES (1, '7', -1, 300)");
         f.exec("CREATE TRIGGER full BEFORE INSERT ON DailyReport BEGIN SELECT RAISE(ABORT, 'disk full'); END");
         Navigator nav;
-        auto *v = qobject_cast<DailyReportView *>(nav.pushView(QStringLiteral("DailyReport"), {{"Cod", 7}}));
+        auto *v = qobject_cast<DailyReport *>(nav.pushView(QStringLiteral("DailyReport"), {{"Cod", 7}}));
         v->save();
         QCOMPARE(nav.length(), 1);  // the screen stays open and says why
         QVERIFY(v->LblError->text().contains("disk full"));

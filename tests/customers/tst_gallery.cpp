@@ -3,7 +3,7 @@
 
 #include "core/Connection.h"
 #include "core/Sql.h"
-#include "customers/PhotoGallery.h"
+#include "customers/Gallery.h"
 #include "customers/PhotoStore.h"
 #include "platform/ActionBar.h"
 #include "platform/Navigator.h"

@@ -3,7 +3,7 @@
 
 #include "core/Connection.h"
 #include "core/Sql.h"
-#include "customers/PhotoAttachment.h"
+#include "customers/Attachment.h"
 #include "customers/PhotoPreview.h"
 #include "customers/PhotoStore.h"
 #include "platform/CameraMultimedia.h"

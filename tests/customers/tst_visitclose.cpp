@@ -2,6 +2,7 @@
 #include "core/Connection.h"
 #include "core/Order.h"
 #include "core/records/Header.h"
+#include "customers/CustomerDashboardStore.h"
 #include "customers/DashTiles.h"
 #include "customers/VisitClose.h"
 
@@ -242,6 +243,29 @@ private slots:
         QCOMPARE(!h.dash->CmdDaily->isHidden(), daily);
         // Without manual visits the visit starts at the activation.
         QCOMPARE(Globals::Startime == "7:00:00", manual);
+    }
+
+    // The report's Customer is text: "12" and "12.0" are customer 12, "12x" and "" are nobody,
+    // so the customer's own earlier final report stays the latest.
+    void reportOfTheCustomerAsText_data() {
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<bool>("his");
+        QTest::newRow("12") << "12" << true;
+        QTest::newRow("12.0") << "12.0" << true;
+        QTest::newRow(" 12 ") << " 12 " << true;
+        QTest::newRow("12x") << "12x" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("120") << "120" << false;
+    }
+    void reportOfTheCustomerAsText() {
+        QFETCH(QString, customer);
+        QFETCH(bool, his);
+        CustomerFixture db;
+        QVERIFY(db.run("INSERT INTO DailyReport (Serial, Customer, Sts) VALUES (1, '12', 0)"));
+        QVERIFY(db.run("INSERT INTO DailyReport (Serial, Customer, Sts) VALUES (2, :T1, -1)", {{":T1", customer}}));
+        using R = CustomerDashboardStore::VisitReport;
+        QCOMPARE(int(CustomerDashboardStore(db.db()).latestVisitReport(Code)),
+                 int(his ? R::Unfinished : R::Final));
     }
 };
 

@@ -83,7 +83,6 @@ private slots:
         s.find("CmdMin")->click();
         QVERIFY(Order::Ord.Stock.isEmpty());
 
-        QDir().mkpath(QDir::currentPath());
         s.view->tapItem(row);
         s.find("cmdPlus")->click();
         s.settle();

@@ -2,7 +2,10 @@
 #include "TestDb.h"
 #include "DashboardHostStandIn.h"
 
+#include "customers/GPSImageView.h"
+#include "customers/GPSView.h"
 #include "customers/LocationPage.h"
+#include "customers/LocationView.h"
 #include "platform/Geocoder.h"
 #include "platform/MapProjection.h"
 #include "platform/MapSettings.h"

@@ -1,6 +1,6 @@
 // The upload hub and its list of unsent documents with the send cell, against the fake server.
 #include "UploadScreens.h"
-#include "customers/NewCustomersSend.h"
+#include "customers/SendNewCustomers.h"
 #include "platform/MailLink.h"
 #include "platform/Storage.h"
 #include "platform/TabbedNavigator.h"

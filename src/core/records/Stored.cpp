@@ -34,6 +34,11 @@ int readInt(const QVariant &value) {
     return std::isfinite(d) ? int(d) : 0;
 }
 
+QString sameNumber(const QString &column, const QString &parameter) {
+    return QStringLiteral("(CAST(%1 AS REAL) = %2 AND trim(%1) <> '' AND trim(%1) NOT GLOB '*[^0-9.-]*')")
+        .arg(column, parameter);
+}
+
 QString readText(const QVariant &value) {
     if (!value.isValid() || value.isNull()) return {};
     if (value.typeId() == QMetaType::Double) return NumberText(value.toDouble());

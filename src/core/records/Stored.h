@@ -14,6 +14,11 @@ namespace Stored {
 // TEXT column such as Customer of Header holds "7", not "7.0"), anything else as a double.
 QVariant number(double value);
 
+// The SQL condition that the TEXT column `column` holds the number bound (through number())
+// to `parameter`: "7" and "7.0" hold customer 7; "7x", "" and NULL hold no number. `column`
+// and `parameter` are our own names, never outside input.
+QString sameNumber(const QString &column, const QString &parameter);
+
 // A stored column read into a real field: `whenNull` for NULL or an empty text, NaN for a
 // text that is no number.
 double readNumber(const QVariant &value, double whenNull);

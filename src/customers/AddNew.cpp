@@ -1,4 +1,4 @@
-#include "customers/NewCustomerAddNew.h"
+#include "customers/AddNew.h"
 
 #include "core/Sql.h"
 #include "customers/CustomerNumbering.h"

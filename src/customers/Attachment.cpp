@@ -1,4 +1,4 @@
-#include "customers/PhotoAttachment.h"
+#include "customers/Attachment.h"
 
 #include "core/Sql.h"
 #include "customers/PhotoPreview.h"

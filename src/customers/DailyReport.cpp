@@ -1,4 +1,4 @@
-#include "customers/DailyReportView.h"
+#include "customers/DailyReport.h"
 
 #include "core/Sql.h"
 #include "core/Text.h"
@@ -27,7 +27,7 @@ void select(QListWidget *list, int row) {
 }
 }  // namespace
 
-void DailyReportView::creationComplete() {
+void DailyReport::creationComplete() {
     setTitle(QStringLiteral("تقرير الزيارة"));
     auto *back = actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"));
     connect(back, &QPushButton::clicked, this, [this] {
@@ -75,19 +75,19 @@ void DailyReportView::creationComplete() {
     CmdSave = new QPushButton(QStringLiteral("حفظ"), content());
     CmdSave->setObjectName(QStringLiteral("CmdSave"));
     grid->addWidget(CmdSave, row, 0, 1, 2);
-    connect(CmdSave, &QPushButton::clicked, this, &DailyReportView::save);
+    connect(CmdSave, &QPushButton::clicked, this, &DailyReport::save);
     TxtModSales->installEventFilter(this);
     TxtModCollection->installEventFilter(this);
 }
 
-bool DailyReportView::eventFilter(QObject *watched, QEvent *event) {
+bool DailyReport::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn)
         if (auto *e = qobject_cast<QLineEdit *>(watched))
             QTimer::singleShot(0, e, &QLineEdit::selectAll);  // after the click placed the cursor
     return View::eventFilter(watched, event);
 }
 
-void DailyReportView::viewActivate() {
+void DailyReport::viewActivate() {
     m_code = dataValue(QStringLiteral("Cod"));
     LblError->clear();
     const Sql::OwnConnection db;
@@ -105,16 +105,19 @@ void DailyReportView::viewActivate() {
     TxtModSales->setEnabled(true);
     TxtModCollection->setEnabled(true);
     LstCurrent->setEnabled(true);
-    CheckIfFound();
     select(LstCurrent, s.currentActivity);
+    showUnfinished(s);
     Calac();
     TxtModSales->setFocus();
     TxtModSales->selectAll();
 }
 
-bool DailyReportView::CheckIfFound() {
+bool DailyReport::CheckIfFound() {
     const Sql::OwnConnection db;
-    const DailyReportStore::Screen s = DailyReportStore::load(db, m_code, DateText());
+    return showUnfinished(DailyReportStore::load(db, m_code, DateText()));
+}
+
+bool DailyReport::showUnfinished(const DailyReportStore::Screen &s) {
     m_unfinished = s.unfinished;
     if (!s.unfinished) return false;
     TxtModSales->setText(s.modSales);
@@ -127,14 +130,14 @@ bool DailyReportView::CheckIfFound() {
     return true;
 }
 
-void DailyReportView::Calac() {
+void DailyReport::Calac() {
     const DailyReportStore::Derived d = DailyReportStore::derive(
         TXtCurrentBalance->text(), TxtCollection->text(), TXtCurrentrTarget->text(), TxtTodaySales->text());
     TxtNextCollection->setText(d.nextCollection);
     TxtCurrentSales->setText(d.currentSales);
 }
 
-void DailyReportView::save() {
+void DailyReport::save() {
     DailyReportStore::Report r;
     r.customer = m_code;
     r.date = DateText();
@@ -163,4 +166,4 @@ void DailyReportView::save() {
     if (navigator()) navigator()->popView();
 }
 
-VX_REGISTER_VIEW(DailyReportView, "DailyReport")
+VX_REGISTER_VIEW(DailyReport, "DailyReport")

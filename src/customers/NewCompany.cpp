@@ -1,4 +1,4 @@
-#include "customers/NewCustomerCompany.h"
+#include "customers/NewCompany.h"
 
 #include "core/SignaturePad.h"
 #include "core/Sql.h"

@@ -1,4 +1,4 @@
-#include "customers/PhotoGallery.h"
+#include "customers/Gallery.h"
 
 #include "core/Connection.h"
 #include "customers/PhotoStore.h"
@@ -6,38 +6,11 @@
 #include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
 
-#include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 VX_REGISTER_VIEW(Gallery, "Gallery")
-
-GalleryTile::GalleryTile(const WsItem &item, QWidget *parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("GalleryTile"));
-    setFixedSize(TileWidth, TileHeight);
-    setFrameShape(QFrame::StyledPanel);
-    setAttribute(Qt::WA_TransparentForMouseEvents);  // taps select the list row beneath
-    auto *image = new QLabel(this);
-    image->setObjectName(QStringLiteral("TheImg"));
-    image->setAlignment(Qt::AlignCenter);
-    QPixmap picture;
-    if (picture.loadFromData(item.Img))
-        image->setPixmap(picture.scaled(TileWidth - 16, TileHeight - 110, Qt::KeepAspectRatio,
-                                        Qt::SmoothTransformation));
-    const auto label = [this](const char *name, const QString &text) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(image, 1);
-    layout->addWidget(label("TxtName", item.Name));
-    layout->addWidget(label("TxtSerial", QString::number(item.Serial)));
-    layout->addWidget(label("TxtCode0", item.Remarks));
-    layout->addWidget(label("TxtCode1", item.Dat));
-}
 
 Gallery::Gallery(QWidget *parent) : View(parent), m_list(new QListWidget(content())) {
     setLayoutDirection(Qt::RightToLeft);

@@ -1,4 +1,4 @@
-#include "customers/NewCustomersSend.h"
+#include "customers/SendNewCustomers.h"
 
 #include "core/Sql.h"
 #include "core/service/Service.h"

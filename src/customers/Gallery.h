@@ -3,21 +3,12 @@
 // Pushed with {Cod}; refilled on every activation.
 
 #include "core/records/WsItem.h"
+#include "customers/GalleryTile.h"
 #include "platform/View.h"
 
-#include <QFrame>
 #include <QList>
 
-class QLabel;
 class QListWidget;
-
-class GalleryTile : public QFrame {
-    Q_OBJECT
-public:
-    static constexpr int TileWidth = 435;
-    static constexpr int TileHeight = 339;
-    explicit GalleryTile(const WsItem &item, QWidget *parent = nullptr);
-};
 
 class Gallery : public View {
     Q_OBJECT

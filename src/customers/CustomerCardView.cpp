@@ -1,7 +1,6 @@
-#include "customers/CustomerCard.h"
+#include "customers/CustomerCardView.h"
 
-#include "core/Sql.h"
-#include "core/Text.h"
+#include "customers/CustomerCardData.h"
 #include "customers/DashboardHost.h"
 #include "platform/ActionBar.h"
 #include "platform/TabbedNavigator.h"
@@ -14,78 +13,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScroller>
-#include <QSqlRecord>
-
-namespace {
-
-QString shown(const QVariant &v) {
-    if (v.isNull()) return {};
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return NumberText(v.toDouble());
-    default:
-        return v.toString();
-    }
-}
-
-// First value of the first row, when the query runs and finds a row.
-std::optional<QVariant> firstValue(const QSqlDatabase &db, const QString &sql, const Sql::Params &p) {
-    std::optional<QVariant> out;
-    Sql::forEachRow(db, sql, p, [&out](const QSqlRecord &r) {
-        if (!out) out = r.value(0);
-    });
-    return out;
-}
-
-}  // namespace
-
-CustomerCardReading CustomerCardData::read(const QSqlDatabase &db, const QString &codeText) {
-    CustomerCardReading reading;
-    bool ok = false;
-    const double code = codeText.trimmed().toDouble(&ok);
-    if (!ok) return reading;
-    const Sql::Params byCode{{":C", code}};
-
-    const auto customers = Sql::select(
-        db,
-        QStringLiteral("SELECT ExternalCode, Name, Telephone, Email, Address, MAXBalance, CheqBalance"
-                       " FROM Customers WHERE Code = :C"),
-        byCode);
-    if (customers.isEmpty()) return reading;
-    reading.customerFound = true;
-    const QSqlRecord &c = customers.last();
-    reading.labels.insert("TxtCode", shown(c.value("ExternalCode")));
-    reading.labels.insert("TxtName", shown(c.value("Name")));
-    reading.labels.insert("TxtTelephone", shown(c.value("Telephone")));
-    reading.labels.insert("TxtEmail", shown(c.value("Email")));
-    reading.labels.insert("TxtEmail0", shown(c.value("Address")));
-    reading.labels.insert("TXtBalance", shown(c.value("MAXBalance")));
-    reading.labels.insert("TxtName0", shown(c.value("CheqBalance")));
-
-    // The customer's own latest document of a type: Header.Customer is text, so compared as
-    // a number; equal codes go to the later row.
-    const QString latest = QStringLiteral(
-        "SELECT Dat FROM Header WHERE Type = :T AND CAST(Customer AS REAL) = :C"
-        " ORDER BY Code DESC, rowid DESC LIMIT 1");
-    const QList<QPair<QString, QString>> documents = {
-        {"TxtLastOrder", "O"}, {"TxtlastVisit", "V"}, {"TxtlastPayment", "P"}};
-    for (const auto &[label, type] : documents)
-        if (const auto dat = firstValue(db, latest, {{":T", type}, {":C", code}}))
-            reading.labels.insert(label, shown(*dat));
-
-    // One aging row per currency; the last one in the table is shown.
-    if (const auto sell = firstValue(
-            db, QStringLiteral("SELECT LastSell FROM Aging WHERE CustomerCode = :C ORDER BY rowid DESC LIMIT 1"),
-            byCode))
-        reading.labels.insert("TxtlastSell", shown(*sell));
-    if (const auto balance = firstValue(
-            db, QStringLiteral("SELECT Balance FROM ExtraInfo WHERE CAST(Code AS REAL) = :C ORDER BY rowid DESC LIMIT 1"),
-            byCode))
-        reading.labels.insert("TxtActualCode", shown(*balance));
-    return reading;
-}
 
 CustomerCardView::CustomerCardView(QWidget *parent) : View(parent) {
     setTitle(QStringLiteral("Customer Card"));

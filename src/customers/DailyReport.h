@@ -2,6 +2,7 @@
 // The daily visit report of one customer ({Cod}): saved first unfinished, then, when the
 // screen is opened again for the customer, final.
 
+#include "customers/DailyReportStore.h"
 #include "platform/View.h"
 
 #include <QVariant>
@@ -12,7 +13,7 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 
-class DailyReportView : public View {
+class DailyReport : public View {
     Q_OBJECT
 public:
     QLabel *txtMonthlyTarget = nullptr;
@@ -42,6 +43,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Shows a report left unfinished today, from the activation's one reading.
+    bool showUnfinished(const DailyReportStore::Screen &s);
+
     QVariant m_code;
     bool m_unfinished = false;
 };

@@ -1,0 +1,33 @@
+#pragma once
+// The card of one final daily visit report in the send list, with its own web-service client.
+
+#include <QHash>
+#include <QSqlRecord>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class Service;
+
+class DailyRepRnd : public QWidget {
+    Q_OBJECT
+public:
+    explicit DailyRepRnd(QWidget *parent = nullptr);
+
+    void setReport(const QSqlRecord &report);
+    const QSqlRecord &report() const { return m_report; }
+    QPushButton *sendButton() const { return m_send; }
+    Service *service() const { return m_service; }
+
+    void send();
+
+signals:
+    // A reply arrived and the report it carried is marked sent.
+    void sent();
+
+private:
+    QSqlRecord m_report;
+    Service *m_service;
+    QPushButton *m_send;
+    QHash<QString, QLabel *> m_fields;
+};
