@@ -51,15 +51,9 @@ void PhotoUploadView::creationComplete() {
     root->addLayout(main, 3);
 
     auto *side = new QVBoxLayout;
-    const UploadWidgets::WarehouseSide s = UploadWidgets::warehouseSide(
+    std::tie(ww0, WHL, ww2, bsy, ww3, Cmd) = UploadWidgets::warehouseSide(
         side, content(), QStringLiteral("اختر المستودع ثم اضغط إرسال"), QStringLiteral("إرسال الصور"),
         QStringLiteral("إرسال"));
-    ww0 = s.ww0;
-    WHL = s.WHL;
-    ww2 = s.ww2;
-    bsy = s.bsy;
-    ww3 = s.ww3;
-    Cmd = s.Cmd;
     bsy->hide();
     root->addLayout(side, 1);
     for (QPushButton *b : {Cmd, ww0, ww3}) connect(b, &QPushButton::clicked, this, &PhotoUploadView::startPass);

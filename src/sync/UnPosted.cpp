@@ -63,15 +63,9 @@ void UnPosted::creationComplete() {
     root->addLayout(main, 3);
 
     auto *side = new QVBoxLayout;
-    const UploadWidgets::WarehouseSide s = UploadWidgets::warehouseSide(
+    std::tie(ww0, WHL, ww2, bsy, ww3, Cmd) = UploadWidgets::warehouseSide(
         side, content(), QStringLiteral("اختر المستودع ثم اضغط ترحيل"), QStringLiteral("ترحيل الكل"),
         QStringLiteral("ترحيل"));
-    ww0 = s.ww0;
-    WHL = s.WHL;
-    ww2 = s.ww2;
-    bsy = s.bsy;
-    ww3 = s.ww3;
-    Cmd = s.Cmd;
     ww3->setEnabled(false);  // until a warehouse answer lists none, or a failed export
     root->addLayout(side, 1);
     for (QPushButton *b : {Cmd, ww0, ww3}) connect(b, &QPushButton::clicked, this, &UnPosted::startSend);

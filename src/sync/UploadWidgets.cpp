@@ -53,21 +53,20 @@ QProgressBar *busyBar(QWidget *parent) {
 
 WarehouseSide warehouseSide(QBoxLayout *side, QWidget *parent, const QString &hint, const QString &sendAll,
                             const QString &send) {
-    WarehouseSide s;
-    s.ww0 = flatText(QStringLiteral("ww0"), hint, parent);
-    side->addWidget(s.ww0);
-    s.WHL = warehouseList(parent);
-    side->addWidget(s.WHL, 1);
-    s.ww2 = noteLine(parent);
-    side->addWidget(s.ww2);
-    s.bsy = busyBar(parent);
-    side->addWidget(s.bsy);
-    s.ww3 = flatText(QStringLiteral("ww3"), sendAll, parent);
-    side->addWidget(s.ww3);
-    s.Cmd = new QPushButton(send, parent);
-    s.Cmd->setObjectName(QStringLiteral("Cmd"));
-    side->addWidget(s.Cmd);
-    return s;
+    QPushButton *hintText = flatText(QStringLiteral("ww0"), hint, parent);
+    side->addWidget(hintText);
+    QListView *list = warehouseList(parent);
+    side->addWidget(list, 1);
+    QLabel *note = noteLine(parent);
+    side->addWidget(note);
+    QProgressBar *busy = busyBar(parent);
+    side->addWidget(busy);
+    QPushButton *sendAllText = flatText(QStringLiteral("ww3"), sendAll, parent);
+    side->addWidget(sendAllText);
+    auto *button = new QPushButton(send, parent);
+    button->setObjectName(QStringLiteral("Cmd"));
+    side->addWidget(button);
+    return {hintText, list, note, busy, sendAllText, button};
 }
 
 QString networkState() {

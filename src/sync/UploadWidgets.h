@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <tuple>
 
 class QBoxLayout;
 class QLabel;
@@ -27,15 +28,9 @@ QLabel *noteLine(QWidget *parent);
 // `bsy`: the busy bar, running, shown.
 QProgressBar *busyBar(QWidget *parent);
 
-// The side of a screen that sends to a chosen warehouse, added to `side` in this order.
-struct WarehouseSide {
-    QPushButton *ww0;  // tappable hint
-    QListView *WHL;
-    QLabel *ww2;
-    QProgressBar *bsy;
-    QPushButton *ww3;  // tappable send-all text
-    QPushButton *Cmd;
-};
+// The side of a screen that sends to a chosen warehouse, added to `side` in this order: `ww0`
+// (a tappable hint), `WHL`, `ww2`, `bsy`, `ww3` (a tappable send-all text) and `Cmd`.
+using WarehouseSide = std::tuple<QPushButton *, QListView *, QLabel *, QProgressBar *, QPushButton *, QPushButton *>;
 WarehouseSide warehouseSide(QBoxLayout *side, QWidget *parent, const QString &hint, const QString &sendAll,
                             const QString &send);
 
