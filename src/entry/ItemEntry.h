@@ -31,6 +31,12 @@ struct EntryOptions {
     // CheQTY of the list screens.
     std::function<bool(const ItemEntry &, double balance)> balanceCheck;
     bool olderRows = false;  // the single-item query as the older screen's lists: with Picture
+    // With no item selected the plus and minus keys, the keypad and the remark change their
+    // field only; the list screens empty the panel instead (van sale).
+    bool fieldOnlyWithoutItem = false;
+    // A panel whose quantity, bonus and second-unit quantity are all 0 leaves the line as it
+    // was and shows it again; only the line's own delete removes it (van sale).
+    bool keepLineAtZero = false;
 };
 
 class ItemEntry : public QObject {

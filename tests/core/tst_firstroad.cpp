@@ -6,6 +6,7 @@
 #include "archive/AllOrders.h"
 #include "archive/DayListView.h"
 #include "archive/DetailStockView.h"
+#include "catalog/VanSale.h"
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
@@ -22,8 +23,6 @@
 #include "entry/EntryFrame.h"
 #include "entry/TestListView.h"
 #include "platform/Callout.h"
-#include "promotions/PromotionCallout.h"
-#include "promotions/PromotionPopup.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/PrinterBridgeRecording.h"
@@ -34,6 +33,8 @@
 #include "platform/Timers.h"
 #include "platform/View.h"
 #include "platform/ViewRegistry.h"
+#include "promotions/PromotionCallout.h"
+#include "promotions/PromotionPopup.h"
 #include "receipts/AllAging.h"
 #include "receipts/PartiesGrid.h"
 #include "receipts/PaymentTab.h"
@@ -404,6 +405,29 @@ private slots:
             QVERIFY(Callout::openCallouts().isEmpty());
             nav->popToFirstView();
         }
+
+        // A van sale: the customer's barcode tile, two scans of the juice, and the cart sees the line.
+        QVERIFY(Sql::exec(Connection::sqlConnection, "UPDATE Item SET ExternalCode = '0101' WHERE ItemCode = 101"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+        auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+        QVERIFY(customers);
+        customers->Fill("الأمل");
+        customers->openRow(0);
+        qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::BarcodeSale));
+        QCOMPARE(nav->names().last(), QString("VanSaleTab"));
+        auto *sale = qobject_cast<VanSale *>(qobject_cast<EntryFrame *>(nav->activeView())->inner()->activeView());
+        QVERIFY(sale);
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClicks(sale->searchBox(), "0101");
+            QTest::keyClick(sale->searchBox(), Qt::Key_Return);
+        }
+        QCOMPARE(Order::Ord.Hdr.Type, QString("O"));
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+        QCOMPARE(Order::Ord.Stock.at(0).QTY, 2.0);
+        QCOMPARE(sale->findChild<QLabel *>("TxtTotal")->text(), QString("5"));
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdCart"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("CartView"));
+        nav->popToFirstView();
 
         // The settings button and the installation's access code open the device settings; their
         // save gives the device its number and leads home.
