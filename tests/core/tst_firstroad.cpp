@@ -3,17 +3,21 @@
 // master-data download, through the real screens.
 #include "FakeCompanyServer.h"
 #include "MasterDataPackageBuilder.h"
+#include "archive/AllOrders.h"
+#include "archive/DayListView.h"
+#include "archive/DetailStockView.h"
+#include "catalog/VanSale.h"
 #include "catalog/CatalogBrowser.h"
 #include "catalog/Cataloge.h"
 #include "catalog/gridView.h"
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
-#include "core/PasswordHash.h"
-#include "core/database/BuildDB.h"
 #include "core/Order.h"
+#include "core/PasswordHash.h"
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "core/database/BuildDB.h"
 #include "customers/CustomerCardView.h"
 #include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
@@ -22,8 +26,6 @@
 #include "entry/EntryFrame.h"
 #include "entry/TestListView.h"
 #include "platform/Callout.h"
-#include "promotions/PromotionCallout.h"
-#include "promotions/PromotionPopup.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/PrinterBridgeRecording.h"
@@ -34,6 +36,8 @@
 #include "platform/Timers.h"
 #include "platform/View.h"
 #include "platform/ViewRegistry.h"
+#include "promotions/PromotionCallout.h"
+#include "promotions/PromotionPopup.h"
 #include "receipts/AllAging.h"
 #include "receipts/PartiesGrid.h"
 #include "receipts/PaymentTab.h"
@@ -50,6 +54,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -326,6 +331,30 @@ private slots:
         QTest::mouseClick(hub->CmdBack, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
 
+        // The day's order in the document archive, its detail, and back into item entry (its
+        // item, entered by hand above, as the master data holds it).
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial) VALUES (3, 'شاي', 4.5, 1, 2)"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileAllOrders"), Qt::LeftButton);
+        auto *documents = qobject_cast<AllOrders *>(nav->activeView());
+        QVERIFY(documents);
+        auto *orders = qobject_cast<DayListView *>(documents->TabV()->navigatorAt(0)->activeView());
+        QVERIFY(orders);
+        QCOMPARE(orders->rows().size(), 1);
+        orders->touchRow(0);
+        QCOMPARE(documents->TabV()->selectedIndex(), 4);
+        Navigator *detailTab = documents->TabV()->navigatorAt(4);
+        auto *detail = qobject_cast<DetailStockView *>(detailTab->activeView());
+        QVERIFY(detail);
+        QCOMPARE(detail->lines().size(), 1);
+        QCOMPARE(detail->findChild<QLabel *>("TxtCustomer")->text(), QString("بقالة الأمل"));
+        QTest::mouseClick(detail->findChild<QPushButton *>("CmdEdit"), Qt::LeftButton);
+        QCOMPARE(detailTab->names().last(), QString("ListViewTab"));
+        QVERIFY(Order::Ord.edit);
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+        documents->Back();
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+
         // The reports tile: the menu opens today's documents beside it, and the dashboard's home
         // button puts a new home menu above it. The plan tile opens the month's plan.
         QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileDashBoard"), Qt::LeftButton);
@@ -379,6 +408,50 @@ private slots:
             QVERIFY(Callout::openCallouts().isEmpty());
             nav->popToFirstView();
         }
+
+        // A van sale: the customer's barcode tile, two scans of the juice, and the cart sees the line.
+        QVERIFY(Sql::exec(Connection::sqlConnection, "UPDATE Item SET ExternalCode = '0101' WHERE ItemCode = 101"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+        auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+        QVERIFY(customers);
+        customers->Fill("الأمل");
+        customers->openRow(0);
+        qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::BarcodeSale));
+        QCOMPARE(nav->names().last(), QString("VanSaleTab"));
+        auto *sale = qobject_cast<VanSale *>(qobject_cast<EntryFrame *>(nav->activeView())->inner()->activeView());
+        QVERIFY(sale);
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClicks(sale->searchBox(), "0101");
+            QTest::keyClick(sale->searchBox(), Qt::Key_Return);
+        }
+        QCOMPARE(Order::Ord.Hdr.Type, QString("O"));
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+        QCOMPARE(Order::Ord.Stock.at(0).QTY, 2.0);
+        QCOMPARE(sale->findChild<QLabel *>("TxtTotal")->text(), QString("5"));
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdCart"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("CartView"));
+        nav->popToFirstView();
+
+        // The settings button and the installation's access code open the device settings; their
+        // save gives the device its number and leads home.
+        {
+            QSettings s(LoginSettings::filePath(), QSettings::IniFormat);
+            s.setValue("Admin/AccessCode", PasswordHash::hash("2468"));
+            s.sync();
+        }
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdPassword"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("Password"));
+        nav->activeView()->findChild<QLineEdit *>("TxtPass")->setText("2468");
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdOpen"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("DbAdmin"));
+        auto *deviceId = nav->activeView()->findChild<QLineEdit *>("TXtDeviceId");
+        QCOMPARE(deviceId->text(), QString("3"));
+        deviceId->setText("4");
+        auto *saveError = nav->activeView()->findChild<QLabel *>("Lbl");
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdSave"), Qt::LeftButton);
+        QVERIFY2(saveError->text().isEmpty(), qPrintable(saveError->text()));
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        QCOMPARE(nav->activeView()->findChild<QLabel *>("lblserver0")->text(), QString("4"));
 
         {
             // The grid order from the dashboard's "جدول طلبية": the grid screen in its frame, an
