@@ -54,3 +54,9 @@ QPushButton *ActionBar::addActionButton(const QString &text, const QString &obje
     m_actions->addWidget(b);
     return b;
 }
+
+void ActionBar::addActionWidget(QWidget *widget) {
+    widget->setParent(this);
+    m_actions->addWidget(widget);
+    show();
+}

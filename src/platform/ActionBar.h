@@ -19,6 +19,8 @@ public:
     void addNavigationSpacing(int width);
     QPushButton *addActionButton(const QString &text, const QString &objectName,
                                  const QString &iconPath = {});
+    // Any other control in the action area, after the buttons added before it.
+    void addActionWidget(QWidget *widget);
 
 private:
     QPushButton *makeButton(const QString &text, const QString &objectName,

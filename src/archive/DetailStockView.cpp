@@ -1,0 +1,210 @@
+#include "archive/DetailStockView.h"
+
+#include "archive/ArchiveHost.h"
+#include "archive/DetailLinesModel.h"
+#include "archive/DocumentReopen.h"
+#include "core/Connection.h"
+#include "core/Text.h"
+#include "platform/ActionBar.h"
+#include "platform/Callout.h"
+#include "platform/CaptionHeaderRenderer.h"
+#include "platform/Navigator.h"
+#include "platform/TabbedNavigator.h"
+#include "platform/TapLabel.h"
+#include "platform/ViewRegistry.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScroller>
+#include <QTableView>
+
+DetailStockView::DetailStockView(QWidget *parent) : View(parent), m_model(new DetailLinesModel(this)) {
+    setLayoutDirection(Qt::RightToLeft);
+    setTitle(QStringLiteral("تفاصيل المستند"));
+    connect(actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"),
+                                             QStringLiteral(":/dash-return.svg")),
+            &QPushButton::clicked, this, &DetailStockView::back);
+    Cmdd = actionBar()->addActionButton(QStringLiteral("حذف"), QStringLiteral("Cmdd"), QStringLiteral(":/dash-remove.svg"));
+    CmdEdit = actionBar()->addActionButton(QStringLiteral("تعديل"), QStringLiteral("CmdEdit"));
+    button5 = actionBar()->addActionButton(QStringLiteral("إلغاء الترحيل"), QStringLiteral("button5"));
+    CmdLoading = actionBar()->addActionButton(QStringLiteral("تحميل في المستودع"), QStringLiteral("CmdLoading"));
+    connect(Cmdd, &QPushButton::clicked, this, &DetailStockView::askDelete);
+    connect(CmdEdit, &QPushButton::clicked, this, &DetailStockView::CmdEdit_clickHandler);
+    connect(button5, &QPushButton::clicked, this, &DetailStockView::unpost);
+    connect(CmdLoading, &QPushButton::clicked, this, &DetailStockView::CmdLoading_clickHandler);
+    CmdLoading->hide();
+
+    auto *layout = new QVBoxLayout(content());
+    layout->setContentsMargins(20, 12, 20, 12);
+    auto *top = new QHBoxLayout;
+    auto *ww = new TapLabel(QStringLiteral("الزبون:"), content());
+    ww->setObjectName(QStringLiteral("ww"));
+    TxtCustomer = new TapLabel(QString(), content());
+    TxtCustomer->setObjectName(QStringLiteral("TxtCustomer"));
+    TxtCustomer->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: #0b5e7e;"));
+    auto *LblCustomer0 = new TapLabel(QStringLiteral("المجموع:"), content());
+    LblCustomer0->setObjectName(QStringLiteral("LblCustomer0"));
+    TxtTotal = new TapLabel(QString(), content());
+    TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
+    TxtTotal->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+    for (TapLabel *l : {ww, TxtCustomer, LblCustomer0}) connect(l, &TapLabel::tapped, this, &DetailStockView::back);
+    top->addWidget(ww);
+    top->addWidget(TxtCustomer, 1);
+    top->addWidget(LblCustomer0);
+    top->addWidget(TxtTotal);
+    layout->addLayout(top);
+
+    Lst = new QTableView(content());
+    Lst->setObjectName(QStringLiteral("Lst"));
+    Lst->setModel(m_model);
+    QStringList captions;
+    for (int c = 0; c < DetailLinesModel::ColumnCount; ++c) captions << DetailLinesModel::caption(c);
+    CaptionHeaderRenderer *header = CaptionHeaderRenderer::install(Lst, captions);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(DetailLinesModel::Check, QHeaderView::Fixed);
+    header->resizeSection(DetailLinesModel::Check, 56);
+    header->setSectionResizeMode(DetailLinesModel::ItemName, QHeaderView::Stretch);
+    header->setMinimumHeight(48);
+    Lst->verticalHeader()->hide();
+    Lst->verticalHeader()->setDefaultSectionSize(56);
+    Lst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Lst->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Lst->setSelectionMode(QAbstractItemView::SingleSelection);
+    Lst->setAlternatingRowColors(true);
+    Lst->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    Lst->setColumnHidden(DetailLinesModel::Price2, true);
+    Lst->setColumnHidden(DetailLinesModel::QTY2, true);
+    QScroller::grabGesture(Lst->viewport(), QScroller::LeftMouseButtonGesture);
+    connect(Lst, &QTableView::doubleClicked, this, &DetailStockView::openPicture);
+    layout->addWidget(Lst, 1);
+}
+
+DetailStockView::~DetailStockView() = default;
+
+const QList<DetailLine> &DetailStockView::lines() const { return m_model->lines(); }
+
+QString DetailStockView::code() const {
+    const ArchiveHost *host = ArchiveHost::of(this);
+    return host ? host->TxtCode()->text() : QString();
+}
+
+QString DetailStockView::type() const {
+    const ArchiveHost *host = ArchiveHost::of(this);
+    return host ? host->TxtType()->text() : QString();
+}
+
+void DetailStockView::viewActivate() {
+    // An entry frame opened from this tab hides the archive's bar.
+    if (View *host = hostView()) host->actionBar()->show();
+    if (ArchiveHost *host = ArchiveHost::of(this); host && host->TabV()) host->TabV()->setTabBarVisible(false);
+    TxtTotal->clear();
+    TxtCustomer->clear();
+    m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
+    const DetailShown shown = DocumentDetail::read(*m_db, code(), type());
+    m_model->setLines(shown.lines);
+    TxtCustomer->setText(shown.customer);
+    TxtTotal->setText(LeftToRightRun(NumberText(shown.total)));
+    Cmdd->setVisible(shown.buttons.Cmdd);
+    CmdEdit->setVisible(shown.buttons.CmdEdit);
+    button5->setVisible(shown.buttons.button5);
+    CmdLoading->setVisible(shown.buttons.CmdLoading);
+    const bool unit2 = DocumentDetail::showUnit2(Connection::sqlConnection);
+    Lst->setColumnHidden(DetailLinesModel::Price2, !unit2);
+    Lst->setColumnHidden(DetailLinesModel::QTY2, !unit2);
+}
+
+void DetailStockView::viewDeactivate() {
+    if (m_picture) m_picture->closeWith();
+    if (m_alert) m_alert->closeWith();
+}
+
+void DetailStockView::back() {
+    ArchiveHost *host = ArchiveHost::of(this);
+    if (!host || !host->TabV()) return;
+    const int tab = DocumentDetail::listTabOf(host->TxtType()->text());
+    if (tab >= 0) host->TabV()->setSelectedIndex(tab);
+}
+
+void DetailStockView::askDelete() {
+    if (m_alert) return;
+    m_alert = new Callout(Cmdd, this);
+    m_alert->setObjectName(QStringLiteral("AlertMe"));
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(new QLabel(QStringLiteral("هل تريد حذف المستند؟"), box));
+    auto *keys = new QHBoxLayout;
+    auto *yes = new QPushButton(QStringLiteral("حذف"), box);
+    yes->setObjectName(QStringLiteral("CmdConfirm"));
+    auto *no = new QPushButton(QStringLiteral("إلغاء"), box);
+    no->setObjectName(QStringLiteral("CmdCancel"));
+    for (QPushButton *b : {yes, no}) {
+        b->setMinimumSize(140, 56);
+        keys->addWidget(b);
+    }
+    layout->addLayout(keys);
+    m_alert->setContent(box);
+    connect(yes, &QPushButton::clicked, this, &DetailStockView::confirmDelete);
+    Callout *alert = m_alert;
+    connect(no, &QPushButton::clicked, alert, [alert] { alert->closeWith(false); });
+    m_alert->openAnchored();
+}
+
+void DetailStockView::confirmDelete() {
+    // A failed delete removes nothing; the orders list then still shows the document.
+    if (m_db) DocumentDetail::remove(*m_db, code(), type());
+    if (m_alert) m_alert->closeWith(true);
+    if (ArchiveHost *host = ArchiveHost::of(this); host && host->TabV()) host->TabV()->setSelectedIndex(0);
+}
+
+void DetailStockView::unpost() {
+    if (m_db) DocumentDetail::unpost(*m_db, code(), type());
+}
+
+void DetailStockView::CmdEdit_clickHandler() { reopen(false); }
+
+void DetailStockView::CmdLoading_clickHandler() { reopen(true); }
+
+void DetailStockView::reopen(bool loading) {
+    if (!m_db) return;
+    DocumentReopen::Request request;
+    request.kind = loading ? DocumentReopen::Kind::Loading : DocumentReopen::Kind::Edit;
+    request.code = code();
+    request.type = type();
+    request.customerName = TxtCustomer->text();
+    request.showMainTab = 1;
+    const DocumentReopen::Result result = DocumentReopen::run(*m_db, request);
+    if (result.opened() && navigator()) navigator()->pushView(QStringLiteral("ListViewTab"), result.navigation);
+}
+
+void DetailStockView::openPicture() {
+    const QModelIndex current = Lst->currentIndex();
+    if (current.isValid() && current.row() < lines().size())
+        if (const auto pic = DocumentDetail::picture(Connection::sqlConnection, lines().at(current.row()).ItemCode)) {
+            QPixmap p;
+            p.loadFromData(*pic);
+            m_img = p;
+        }
+    if (m_picture) m_picture->closeWith();
+    m_picture = new Callout(TxtTotal, this);
+    m_picture->setObjectName(QStringLiteral("OpenPic"));
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    auto *img = new QLabel(box);
+    img->setObjectName(QStringLiteral("img"));
+    img->setAlignment(Qt::AlignCenter);
+    img->setMinimumSize(500, 340);
+    if (!m_img.isNull()) img->setPixmap(m_img.scaled(500, 340, Qt::KeepAspectRatio));
+    auto *close = new QPushButton(QStringLiteral("إغلاق"), box);
+    close->setObjectName(QStringLiteral("CmdClose"));
+    close->setMinimumSize(140, 56);
+    layout->addWidget(img, 1);
+    layout->addWidget(close);
+    m_picture->setContent(box);
+    Callout *picture = m_picture;
+    connect(close, &QPushButton::clicked, picture, [picture] { picture->closeWith(); });
+    m_picture->openAnchored();
+}
+
+VX_REGISTER_VIEW(DetailStockView, "DetailStockView")
