@@ -17,7 +17,8 @@ public:
     virtual QLabel *TxtCode() const = 0;
     // Its type letter: "O", "P", "X", "L" or "S".
     virtual QLabel *TxtType() const = 0;
-    // The list and detail tabs (0 orders, 1 receipts, 3 returns, 5 receipt detail).
+    // The list and detail tabs: 0 orders, 1 receipts, 3 returns, 4 document detail, 5 receipt
+    // detail, 6 visits, 7 approved orders, 8 sales invoices (2 holds nothing).
     virtual TabbedNavigator *TabV() const = 0;
     // Leaves the archive for the home menu.
     virtual void Back() = 0;

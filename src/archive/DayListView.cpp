@@ -70,9 +70,10 @@ DayListView::DayListView(DayLists::Kind kind, QWidget *parent)
     TxtDate = new QDateEdit(QDate::currentDate(), content());
     TxtDate->setObjectName(QStringLiteral("TxtDate"));
     TxtDate->setCalendarPopup(true);
+    // Set before the format: right to left, the edit would lay the date out year first.
+    TxtDate->setLayoutDirection(Qt::LeftToRight);
     TxtDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     TxtDate->setMinimumSize(200, 56);
-    TxtDate->setLayoutDirection(Qt::LeftToRight);
     QPushButton *next = arrow(QStringLiteral("←"), QStringLiteral("CmdNextDay"), content());
     connect(previous, &QPushButton::clicked, this, &DayListView::previousDay);
     connect(next, &QPushButton::clicked, this, &DayListView::nextDay);
@@ -116,11 +117,11 @@ void DayListView::viewActivate() {
     Display();
 }
 
-void DayListView::Display() { show(false); }
+void DayListView::Display() { load(false); }
 
-void DayListView::showAllApproved() { show(true); }
+void DayListView::showAllApproved() { load(true); }
 
-void DayListView::show(bool allApproved) {
+void DayListView::load(bool allApproved) {
     if (!m_db) return;
     QList<DayListRow> rows;
     if (DayLists::read(*m_db, m_member.kind, TxtDate->date(), &rows, allApproved)) m_model->setRows(std::move(rows));

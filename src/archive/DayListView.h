@@ -38,7 +38,7 @@ protected:
     void viewActivate() override;
 
 private:
-    void show(bool allApproved);
+    void load(bool allApproved);
 
     const DayLists::Member &m_member;
     std::unique_ptr<Sql::OwnConnection> m_db;

@@ -3,6 +3,9 @@
 // master-data download, through the real screens.
 #include "FakeCompanyServer.h"
 #include "MasterDataPackageBuilder.h"
+#include "archive/AllOrders.h"
+#include "archive/DayListView.h"
+#include "archive/DetailStockView.h"
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
@@ -312,6 +315,30 @@ private slots:
         QTest::mouseClick(plan->CmdHome, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         MobileServices::overrideNetworkType(std::nullopt);
+
+        // The day's order in the document archive, its detail, and back into item entry (its
+        // item, entered by hand above, as the master data holds it).
+        QVERIFY(Sql::exec(Connection::sqlConnection,
+                          "INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial) VALUES (3, 'شاي', 4.5, 1, 2)"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileAllOrders"), Qt::LeftButton);
+        auto *documents = qobject_cast<AllOrders *>(nav->activeView());
+        QVERIFY(documents);
+        auto *orders = qobject_cast<DayListView *>(documents->TabV()->navigatorAt(0)->activeView());
+        QVERIFY(orders);
+        QCOMPARE(orders->rows().size(), 1);
+        orders->touchRow(0);
+        QCOMPARE(documents->TabV()->selectedIndex(), 4);
+        Navigator *detailTab = documents->TabV()->navigatorAt(4);
+        auto *detail = qobject_cast<DetailStockView *>(detailTab->activeView());
+        QVERIFY(detail);
+        QCOMPARE(detail->lines().size(), 1);
+        QCOMPARE(detail->findChild<QLabel *>("TxtCustomer")->text(), QString("بقالة الأمل"));
+        QTest::mouseClick(detail->findChild<QPushButton *>("CmdEdit"), Qt::LeftButton);
+        QCOMPARE(detailTab->names().last(), QString("ListViewTab"));
+        QVERIFY(Order::Ord.edit);
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+        documents->Back();
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
     }
 
     // The day's master data from the home menu's download tile, then the route shows it.

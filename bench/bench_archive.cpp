@@ -1,0 +1,139 @@
+// Times the document archive on a year of documents: 100,000 headers over 365 days of every
+// type, 1,000,000 lines, 2,000 customers, 20,000 items and the receipts' lines. Figures are
+// medians: each day list's read into its model, the all-approved listing, the detail's
+// activation reads and the reopening of a 200-line order. Run by hand:
+//   build/bench/bench_archive [rounds]
+
+#include "archive/DayListModel.h"
+#include "archive/DayLists.h"
+#include "archive/DocumentDetail.h"
+#include "archive/DocumentReopen.h"
+#include "core/Connection.h"
+#include "core/Sql.h"
+#include "core/database/BuildDB.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Headers = 100000;
+constexpr int LinesPerHeader = 10;
+constexpr qint64 BigOrder = 900000;
+
+// Header n: type "OSXBLCAVP"[n % 9], code n / 9 + 1, day n % 365 of 2026.
+void fill(const QSqlDatabase &db) {
+    Sql::Transaction t(db);
+    const char *steps[] = {
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+        " INSERT INTO Customers (Code, Name, PriceList) SELECT i, 'زبون ' || i, i % 5 FROM n",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)"
+        " INSERT INTO Item (ItemCode, ItemName, Price, Serial, Active) SELECT i, 'صنف ' || i, 1 + i % 50, i, 1 FROM n",
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999)"
+        " INSERT INTO Header (Code, Type, Customer, Dat, Remarks, Tim, Status, CustName)"
+        " SELECT i / 9 + 1, substr('OSXBLCAVP', i % 9 + 1, 1), CAST(i % 2000 + 1 AS TEXT),"
+        " date('2026-01-01', '+' || (i % 365) || ' days'), '', '9:00:00', (i / 9) % 4, 'زبون' FROM n",
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999)"
+        " INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos, Price, Price2, LiNumber, Equivalance, Discount)"
+        " SELECT (i / 10) / 9 + 1, substr('OSXBLCAVP', (i / 10) % 9 + 1, 1), i % 20000 + 1, 1 + i % 7, 0,"
+        " 1.25 + i % 13, i % 2, i % 10 + 1, 12, i % 3 * 5 FROM n",
+        "INSERT INTO TblTransactions (Code, Type, Amount, PaymentType)"
+        " SELECT Code, Type, 10 + Code % 90, 1 FROM Header WHERE Type = 'P'"
+        " UNION ALL SELECT Code, Type, 5, 2 FROM Header WHERE Type = 'P'",
+        "INSERT INTO Header (Code, Type, Customer, Dat, Remarks, Tim, Status, CustName)"
+        " VALUES (900000, 'O', '7', '2026-06-01', '', '9:00:00', 0, 'زبون')",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+        " INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos, Price, Price2, LiNumber, Equivalance, Discount)"
+        " SELECT 900000, 'O', i * 37, 2, 0, 3.5, 1, i, 6, 5 FROM n",
+    };
+    for (const char *sql : steps) {
+        QString error;
+        if (!Sql::exec(db, QString::fromUtf8(sql), {}, &error)) std::fprintf(stderr, "fill: %s\n", qPrintable(error));
+    }
+    t.commit();
+    Sql::exec(db, QStringLiteral("ANALYZE"));
+}
+
+double median(QList<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+double timeMs(int rounds, const std::function<void()> &work) {
+    QList<double> ms;
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        ms << t.nsecsElapsed() / 1e6;
+    }
+    return median(ms);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    QTemporaryDir dir;
+    Connection::Connection = dir.filePath(QStringLiteral("Vendrolix.db"));
+    Sql::openShared();
+    BuildDB::runSteps(Connection::sqlConnection);
+    std::printf("filling %d headers, %d lines...\n", Headers, Headers * LinesPerHeader);
+    std::fflush(stdout);
+    fill(Connection::sqlConnection);
+
+    Sql::OwnConnection own(Connection::Connection);
+    QStringList figures;
+    const QDate day(2026, 6, 15);
+    for (const DayLists::Member &m : DayLists::members()) {
+        DayListModel model(m.columns);
+        int count = 0;
+        const double ms = timeMs(rounds, [&] {
+            QList<DayListRow> rows;
+            DayLists::read(own, m.kind, day, &rows);
+            count = int(rows.size());
+            model.setRows(std::move(rows));
+        });
+        std::printf("%s: %d rows\n", qPrintable(m.view), count);
+        figures << QStringLiteral("bench_archive/%1: %2 ms (goal 50 ms)").arg(m.view).arg(ms, 0, 'f', 1);
+    }
+    {
+        DayListModel model(DayLists::member(DayLists::Kind::Approved).columns);
+        int count = 0;
+        const double ms = timeMs(rounds, [&] {
+            QList<DayListRow> rows;
+            DayLists::read(own, DayLists::Kind::Approved, day, &rows, true);
+            count = int(rows.size());
+            model.setRows(std::move(rows));
+        });
+        std::printf("all approved: %d rows\n", count);
+        figures << QStringLiteral("bench_archive/AllApproved: %1 ms (goal 300 ms)").arg(ms, 0, 'f', 1);
+    }
+    {
+        int lines = 0;
+        const double ms = timeMs(rounds, [&] {
+            const DetailShown shown = DocumentDetail::read(own, QString::number(BigOrder), QStringLiteral("O"));
+            DocumentDetail::showUnit2(Connection::sqlConnection);
+            lines = int(shown.lines.size());
+        });
+        std::printf("detail: %d lines\n", lines);
+        figures << QStringLiteral("bench_archive/DetailActivation: %1 ms (goal 20 ms)").arg(ms, 0, 'f', 1);
+    }
+    {
+        DocumentReopen::Request request;
+        request.code = QString::number(BigOrder);
+        request.type = QStringLiteral("O");
+        request.customerName = QStringLiteral("زبون");
+        bool opened = false;
+        const double ms = timeMs(rounds, [&] { opened = DocumentReopen::run(own, request).opened(); });
+        std::printf("reopen: %s\n", opened ? "opened" : "NOT OPENED");
+        figures << QStringLiteral("bench_archive/Reopen200Lines: %1 ms (goal 20 ms)").arg(ms, 0, 'f', 1);
+    }
+    for (const QString &f : figures) std::printf("%s\n", qPrintable(f));
+    return 0;
+}
