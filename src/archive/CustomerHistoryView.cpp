@@ -6,6 +6,7 @@
 #include "core/DocumentKinds.h"
 #include "core/Sql.h"
 #include "customers/DashboardHost.h"
+#include "platform/ActionBar.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/TapLabel.h"
 #include "platform/ViewRegistry.h"
@@ -18,6 +19,7 @@
 CustomerHistoryView::CustomerHistoryView(QWidget *parent) : View(parent) {
     setLayoutDirection(Qt::RightToLeft);
     setTitle(QStringLiteral("أرشيف الطلبيات"));
+    actionBar()->hide();  // the heading below names the list
     auto *layout = new QVBoxLayout(content());
     layout->setContentsMargins(20, 12, 20, 12);
     LblCustomer1 = new TapLabel(QStringLiteral("طلبيات الزبون"), content());

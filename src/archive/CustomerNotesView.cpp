@@ -43,11 +43,18 @@ CustomerNotesView::CustomerNotesView(QWidget *parent) : View(parent) {
     Lst = new PartiesGrid({QStringLiteral("رقم"), QStringLiteral("التاريخ"), QStringLiteral("الملاحظة"), QString()},
                           content());
     Lst->setObjectName(QStringLiteral("Lst"));
-    Lst->header()->setSectionResizeMode(CodeColumn, QHeaderView::ResizeToContents);
-    Lst->header()->setSectionResizeMode(DatColumn, QHeaderView::ResizeToContents);
-    Lst->header()->setSectionResizeMode(DeleteColumn, QHeaderView::Fixed);
-    Lst->header()->resizeSection(DeleteColumn, 140);
     Lst->verticalHeader()->setDefaultSectionSize(60);
+    // Every reload resets the header's sections; the text column takes what the others leave.
+    auto columns = [header = Lst->header()] {
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setSectionResizeMode(MsgColumn, QHeaderView::Stretch);
+        header->resizeSection(CodeColumn, 90);
+        header->resizeSection(DatColumn, 180);
+        header->resizeSection(DeleteColumn, 160);
+    };
+    columns();
+    connect(Lst->rows(), &QAbstractItemModel::modelReset, Lst, columns);
     auto *remove = new ButtonCellDelegate(QStringLiteral("حذف"), Lst);
     Lst->setItemDelegateForColumn(DeleteColumn, remove);
     connect(remove, &ButtonCellDelegate::clicked, this, [this](const QModelIndex &index) {

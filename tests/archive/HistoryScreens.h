@@ -15,7 +15,14 @@ struct HistoryScreens {
     Navigator nav;
     DashboardHostStandIn *dash = nullptr;
 
+    // Our tabs, in place of stand-ins another harness may have registered under their names.
+    static void registerOurs() {
+        ViewRegistry::add<CustomerHistoryMain>("CustomerHistoryMain");
+        ViewRegistry::add<CustomerNotesView>("CustomerNotesView");
+    }
+
     explicit HistoryScreens(const QString &customer = QStringLiteral("7")) {
+        registerOurs();
         ViewRegistry::add("Home", [] { return static_cast<View *>(new ArchiveHomeStandIn); });
         Navigator::setMain(&nav);
         nav.resize(1280, 800);

@@ -1,6 +1,8 @@
 // The customer's order history on the dashboard: the list of his orders, the order detail
 // with its buttons, delete, edit and copy into the entry frame.
 #include "HistoryScreens.h"
+#include "../customers/DashboardHarness.h"
+#include "customers/DashTiles.h"
 #include "archive/CustomerHistory.h"
 #include "archive/DayListModel.h"
 #include "archive/DetailLinesModel.h"
@@ -342,6 +344,46 @@ private slots:
         detail = screens.again(detail, "13");  // no lines
         detail->CmdCopy0->click();
         QVERIFY(screens.dash->mainCalls.isEmpty());
+    }
+
+    // Through the real dashboard: the order-archive tile, the entry frame on the main
+    // navigator, the tile again from the detail, the tasks tile.
+    void onTheDashboard() {
+        DashboardHarness h;
+        HistoryScreens::registerOurs();  // over the harness's stand-ins
+        QVERIFY(h.db.addCustomer(7, "بقالة الأمل"));
+        QVERIFY(h.db.run("INSERT INTO Item (ItemCode, ItemName, Price) VALUES (101, 'عصير', 1.5)"));
+        QVERIFY(h.db.run("INSERT INTO Header (Code, Type, Customer, Dat, Status, CustName)"
+                         " VALUES (4, 'O', '7', '2026-03-05', 0, 'بقالة الأمل')"));
+        QVERIFY(h.db.run("INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price, Price2, Equivalance, Discount)"
+                         " VALUES (4, 'O', 101, 2, 1.5, 0, 0, 0)"));
+        h.open(7, "بقالة الأمل");
+        h.dash->Execute(DashAction::OrderArchive);
+        QCOMPARE(h.dash->TbDash->selectedIndex(), int(DashboardHost::HistoryTab));
+        QVERIFY(!h.dash->TbDash->isTabBarVisible());
+        auto *history = qobject_cast<CustomerHistoryMain *>(h.dash->TbDash->navigatorAt(1)->activeView());
+        QVERIFY(history);
+        auto *list = HistoryScreens::tab<CustomerHistoryView>(history, CustomerHistoryHost::ListTab);
+        QCOMPARE(gridColumn(list->partiesGrid, 0), QStringList{"4"});
+        list->touchRow(0);
+        auto *detail = HistoryScreens::tab<CustomerDetailedView>(history, CustomerHistoryHost::DetailTab);
+        QCOMPARE(detail->TxtTotal->text(), QString("3"));
+        detail->CmdEdit->click();
+        QCOMPARE(h.top(), QString("ListViewTab"));
+        const QVariantMap data = h.topData();
+        QCOMPARE(data["Nam"].toString(), QString("بقالة الأمل"));
+        QCOMPARE(data["Cod"].toDouble(), 7.0);
+        QCOMPARE(data["ShowMainTab"].toInt(), 0);
+        h.nav.popView();
+
+        h.dash->Execute(DashAction::OrderArchive);  // from the detail: the list, read again
+        QCOMPARE(history->TabV()->selectedIndex(), int(CustomerHistoryHost::ListTab));
+        h.dash->Execute(DashAction::Tasks);
+        QCOMPARE(h.dash->TbDash->selectedIndex(), int(DashboardHost::NotesTab));
+        auto *notes = qobject_cast<CustomerNotesView *>(h.dash->TbDash->navigatorAt(8)->activeView());
+        QVERIFY(notes);
+        notes->Add();
+        QCOMPARE(h.db.count("SELECT count(*) FROM MyCustomerNotes WHERE Customer = '7'"), 1);
     }
 };
 
