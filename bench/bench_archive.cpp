@@ -54,21 +54,6 @@ void fill(const QSqlDatabase &db) {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
         " INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos, Price, Price2, LiNumber, Equivalance, Discount)"
         " SELECT 900000, 'O', i * 37, 2, 0, 3.5, 1, i, 6, 5 FROM n",
-    };
-    for (const char *sql : steps) {
-        QString error;
-        if (!Sql::exec(db, QString::fromUtf8(sql), {}, &error)) std::fprintf(stderr, "fill: %s\n", qPrintable(error));
-    }
-    t.commit();
-    Sql::exec(db, QStringLiteral("ANALYZE"));
-}
-
-// Customer 7 also has 500 orders of his own, ten lines each, among the year's headers.
-constexpr int HistoryCustomer = 7;
-constexpr int HistoryOrders = 500;
-void fillHistory(const QSqlDatabase &db) {
-    Sql::Transaction t(db);
-    const char *steps[] = {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
         " INSERT INTO Header (Code, Type, Customer, Dat, Remarks, Tim, Status, CustName)"
         " SELECT 800000 + i, 'O', '7', date('2026-01-01', '+' || (i % 365) || ' days'), '', '9:00:00', i % 2, 'زبون' FROM n",
@@ -83,6 +68,11 @@ void fillHistory(const QSqlDatabase &db) {
     t.commit();
     Sql::exec(db, QStringLiteral("ANALYZE"));
 }
+
+// Customer 7 also has 500 orders of his own (800001 to 800500), ten lines each, among the
+// year's headers.
+constexpr int HistoryCustomer = 7;
+constexpr int HistoryOrders = 500;
 
 double median(QList<double> v) {
     std::sort(v.begin(), v.end());
@@ -112,7 +102,6 @@ int main(int argc, char **argv) {
     std::printf("filling %d headers, %d lines...\n", Headers, Headers * LinesPerHeader);
     std::fflush(stdout);
     fill(Connection::sqlConnection);
-    fillHistory(Connection::sqlConnection);
 
     Sql::OwnConnection own(Connection::Connection);
     QStringList figures;
