@@ -10,6 +10,7 @@
 #include "platform/ActionBar.h"
 #include "platform/TapLabel.h"
 
+#include <QBuffer>
 #include <QTableView>
 
 namespace {
@@ -261,6 +262,26 @@ private slots:
         else emit detail->findChild<TapLabel *>(control)->tapped();
         QCOMPARE(host->TabV()->selectedIndex(), int(CustomerHistoryHost::ListTab));
         QCOMPARE(host->TxtCode()->text(), QString("12"));
+    }
+
+    void pictureOfTheSelectedLine() {
+        ArchiveFixture db;
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(image.save(&buffer, "PNG"));
+        QVERIFY(db.run("UPDATE Item SET Picture = :P WHERE ItemCode = 101", {{":P", png}}));
+        store(db, {"12 O 7"}, {"12 O 101 1 1"});
+        HistoryScreens screens;
+        CustomerDetailedView *detail = screens.detail("12");
+        detail->Lst->setCurrentIndex(detail->Lst->model()->index(0, 1));
+        emit detail->Lst->doubleClicked(detail->Lst->currentIndex());
+        QVERIFY(detail->OpenPic());
+        QCOMPARE(detail->OpenPic()->anchor(), static_cast<QWidget *>(detail->LblCustomer1));
+        QVERIFY(!detail->OpenPic()->findChild<QLabel *>("img")->pixmap().isNull());
+        detail->OpenPic()->findChild<QPushButton *>("CmdClose")->click();
+        QVERIFY(Callout::openCallouts().isEmpty());
     }
 
     void deleteRemovesExactlyTheOrder() {

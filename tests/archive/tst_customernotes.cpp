@@ -94,6 +94,11 @@ private slots:
         QTest::mouseClick(view->Lst->viewport(), Qt::LeftButton, {}, view->Lst->visualRect(del).center());
         QCOMPARE(codesOf(view->notes()), QStringList{"2"});
         QCOMPARE(db.value("SELECT group_concat(Code) FROM MyCustomerNotes").toString(), QString("0,2"));
+
+        // Back in the foreground, the list is read again.
+        QVERIFY(CustomerNotes::add(db.db(), 7, "من جهاز آخر", QDate(2026, 2, 1)));
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(codesOf(view->notes()), (QStringList{"3", "2"}));
     }
 
     void failedAddKeepsTheText() {
