@@ -30,6 +30,7 @@ struct EntryOptions {
     // Whether the panel's quantity and bonus may stand against a row's balance; empty:
     // CheQTY of the list screens.
     std::function<bool(const ItemEntry &, double balance)> balanceCheck;
+    bool olderRows = false;  // the single-item query as the older screen's lists: with Picture
     // With no item selected the plus and minus keys, the keypad and the remark change their
     // field only; the list screens empty the panel instead (van sale).
     bool fieldOnlyWithoutItem = false;

@@ -2,8 +2,12 @@
 
 #include "core/Order.h"
 #include "core/Text.h"
+#include "core/service/Service.h"
 #include "entry/CalculatorPad.h"
+#include "entry/ChexQTY.h"
+#include "entry/ItemPictureCallout.h"
 #include "entry/RemarkCallout.h"
+#include "entry/StockCheck.h"
 #include "platform/Callout.h"
 #include "platform/Navigator.h"
 #include "platform/Timers.h"
@@ -25,10 +29,19 @@ using Field = ItemEntry::Field;
 
 TestListView::TestListView(QWidget *parent) : TestListView(Design{}, parent) {}
 
+namespace {
+EntryOptions entryOptions(const TestListView::Design &design) {
+    EntryOptions options = design.entry;
+    options.olderRows = design.olderRows;
+    return options;
+}
+}  // namespace
+
 TestListView::TestListView(Design design, QWidget *parent)
-    : View(parent), m_design(std::move(design)), m_entry(m_design.entry), m_browser(&m_entry),
+    : View(parent), m_design(std::move(design)), m_entry(entryOptions(m_design)), m_browser(&m_entry),
       m_delegate(new ItemRowDelegate(m_design.olderRows ? ItemRowDelegate::Kind::Older : ItemRowDelegate::Kind::Tile,
-                                     this)) {
+                                     this)),
+      m_service(new Service(this)), m_stockCheck(new StockCheck(m_service, this)) {
     m_browser.filter.olderRows = m_design.olderRows;
     build();
 }
@@ -248,6 +261,8 @@ void TestListView::build() {
     connect(remarkKey, &QPushButton::clicked, this, &TestListView::openRemark);
     connect(m_stock, &QPushButton::clicked, this, &TestListView::openStockCheck);
     connect(m_cmdBonus, &QPushButton::clicked, this, &TestListView::openStockCheck);
+    // Only the older rows ask for their picture callout.
+    connect(m_delegate, &ItemRowDelegate::pictureDoubleTapped, this, &TestListView::openPicture);
 
     connect(&m_entry, &ItemEntry::panelChanged, this, &TestListView::syncPanel);
     connect(&m_entry, &ItemEntry::totalChanged, m_total, &QLabel::setText);
@@ -344,11 +359,12 @@ void TestListView::showStockAlert() {
     callout->openAnchored();
 }
 
-void TestListView::openStockCheck() {
-    if (!ViewRegistry::contains(QStringLiteral("ChexQTY"))) return;
-    auto *callout = new Callout(m_stock, this);
-    callout->openNavigator(QStringLiteral("ChexQTY"), {{QStringLiteral("Code"), m_entry.Code}});
-    callout->openAnchored();
+void TestListView::openStockCheck() { ChexQTY::open(m_stock, *m_stockCheck, m_entry.Code); }
+
+void TestListView::openPicture(const QModelIndex &index) {
+    if (!index.isValid() || index.row() >= m_browser.items()->size()) return;
+    const ItemRecord &r = m_browser.items()->record(index.row());
+    ItemPictureCallout::open(m_lstm->viewport(), m_entry.document().Hdr.Customer, r.ItemCode, r.Picture);
 }
 
 void TestListView::showMainPanel() {

@@ -18,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class Service;
+class StockCheck;
 
 class TestListView : public View {
     Q_OBJECT
@@ -33,6 +35,8 @@ public:
     ItemListBrowser &browser() { return m_browser; }
     QListView *itemList() const { return m_lstm; }  // Lstm
     ItemRowDelegate *rowDelegate() const { return m_delegate; }
+    Service &service() const { return *m_service; }  // made with the screen; the stock check's
+    StockCheck &stockCheck() const { return *m_stockCheck; }
 
     // The rows the list shows at this moment (first, last); (-1, -2) when none.
     QPair<int, int> shownRows() const;
@@ -55,6 +59,7 @@ private:
     void openKeypad(ItemEntry::Field f);
     void openRemark();
     void showStockAlert();
+    void openPicture(const QModelIndex &index);
     void showMainPanel();
     void syncPanel();
 
@@ -62,6 +67,8 @@ private:
     ItemEntry m_entry;
     ItemListBrowser m_browser;
     ItemRowDelegate *m_delegate;
+    Service *m_service;
+    StockCheck *m_stockCheck;
     bool m_updatePending = false;
 
     QListView *m_lst, *m_lstm, *m_lstMani, *m_lstCateg1;
