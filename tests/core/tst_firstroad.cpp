@@ -4,6 +4,10 @@
 #include "FakeCompanyServer.h"
 #include "MasterDataPackageBuilder.h"
 #include "archive/AllOrders.h"
+#include "archive/CustomerDetailedView.h"
+#include "archive/CustomerHistoryMain.h"
+#include "archive/CustomerHistoryView.h"
+#include "archive/CustomerNotesView.h"
 #include "archive/DayListView.h"
 #include "archive/DetailStockView.h"
 #include "catalog/VanSale.h"
@@ -379,6 +383,44 @@ private slots:
         QTest::mouseClick(plan->CmdHome, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         MobileServices::overrideNetworkType(std::nullopt);
+
+        // The customer's order history on his dashboard: the order, printed as a price quotation
+        // and copied into a new invoice; a note on the tasks tab.
+        {
+            RecordingPrinters printers;
+            QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+            auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+            QVERIFY(customers);
+            customers->Fill("الأمل");
+            customers->openRow(0);
+            auto *visit = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            QVERIFY(visit);
+            visit->Execute(DashAction::OrderArchive);
+            auto *history = qobject_cast<CustomerHistoryMain *>(visit->TbDash->navigatorAt(1)->activeView());
+            QVERIFY(history);
+            auto *list = qobject_cast<CustomerHistoryView *>(history->TabV()->navigatorAt(0)->activeView());
+            QCOMPARE(list->rows().size(), 1);
+            list->touchRow(0);
+            auto *order = qobject_cast<CustomerDetailedView *>(history->TabV()->navigatorAt(1)->activeView());
+            QVERIFY(order);
+            QCOMPARE(order->TxtTotal->text(), QString("9"));
+            QTest::mouseClick(order->CmdPrint, Qt::LeftButton);
+            QCOMPARE(printers.log().jobs.size(), 1);
+            QCOMPARE(printers.log().jobs[0].target, QString("AA:BB:CC:DD:EE:FF##00##00"));
+            QVERIFY(printers.log().jobs[0].zpl.contains("^FD  عرض سعر ^FS"));
+            QTest::mouseClick(order->CmdCopy0, Qt::LeftButton);
+            QCOMPARE(nav->names().last(), QString("ListViewTab"));
+            QCOMPARE(Order::Ord.Hdr.Type, QString("S"));
+            QCOMPARE(Order::Ord.Stock.size(), 1);
+            nav->popView();
+            visit->Execute(DashAction::Tasks);
+            auto *notes = qobject_cast<CustomerNotesView *>(visit->TbDash->navigatorAt(8)->activeView());
+            QVERIFY(notes);
+            notes->TxtNote->setText("يفضل التسليم صباحا");
+            QTest::mouseClick(notes->CmdAdd, Qt::LeftButton);
+            QCOMPARE(notes->notes().size(), 1);
+            nav->popToFirstView();
+        }
 
         {
             // The company's stock of an item from the list entry's stock button: the stored order's
