@@ -1,4 +1,5 @@
 #include "admin/Password.h"
+#include "admin/DeviceSettings.h"
 
 #include "admin/PasswordActions.h"
 #include "admin/PrinterTestLabel.h"
@@ -6,6 +7,7 @@
 #include "core/CustomRuntimeDPIProvider.h"
 #include "core/Sql.h"
 #include "platform/ActionBar.h"
+#include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
 
@@ -139,11 +141,17 @@ void Password::openSettings() {
 }
 
 void Password::saveDensity() {
-    if (m_db) PasswordActions::saveDensity(*m_db, TXtDPI->text());
+    if (!m_db || PasswordActions::saveDensity(*m_db, TXtDPI->text())) return;
+    // Nothing was stored: a text that is no number is told as such, anything else as a failed save.
+    bool number = TXtDPI->text().trimmed().isEmpty();
+    if (!number) TXtDPI->text().trimmed().toDouble(&number);
+    MobileServices::current().alert(QStringLiteral("خطأ"),
+                                    number ? QStringLiteral("تعذر حفظ الكثافة") : DeviceSettings::DensityMessage);
 }
 
 void Password::savePrinter() {
-    if (m_db) PasswordActions::savePrinter(*m_db, TXtPrinter->text());
+    if (m_db && !PasswordActions::savePrinter(*m_db, TXtPrinter->text()))
+        MobileServices::current().alert(QStringLiteral("خطأ"), QStringLiteral("تعذر حفظ الطابعة"));
 }
 
 void Password::printTestLabel() { PrinterTestLabel::print(TXtPrinter->text()); }

@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "platform/ActionBar.h"
 #include "platform/Callout.h"
+#include "platform/MobileServices.h"
 #include "platform/CaptionHeaderRenderer.h"
 #include "platform/Navigator.h"
 #include "platform/TabbedNavigator.h"
@@ -152,9 +153,13 @@ void DetailStockView::askDelete() {
 }
 
 void DetailStockView::confirmDelete() {
-    // A failed delete removes nothing; the orders list then still shows the document.
-    if (m_db) DocumentDetail::remove(*m_db, code(), type());
+    // A failed delete removes nothing; the orders list then still shows the document, and
+    // the representative is told why.
+    QString error;
+    const bool removed = m_db && DocumentDetail::remove(*m_db, code(), type(), &error);
     if (m_alert) m_alert->closeWith(true);
+    if (m_db && !removed)
+        MobileServices::current().alert(QStringLiteral("خطأ"), QStringLiteral("تعذر حذف المستند: ") + error);
     if (ArchiveHost *host = ArchiveHost::of(this); host && host->TabV()) host->TabV()->setSelectedIndex(0);
 }
 

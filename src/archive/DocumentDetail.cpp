@@ -76,7 +76,7 @@ bool DocumentDetail::showUnit2(const QSqlDatabase &db) {
 bool DocumentDetail::remove(const QSqlDatabase &db, const QString &code, const QString &type, QString *error) {
     Sql::Transaction transaction(db);
     if (!transaction.ok()) {
-        if (error) *error = QStringLiteral("no transaction");
+        if (error) *error = QStringLiteral("تعذر بدء الحفظ في قاعدة البيانات");
         return false;
     }
     // One transaction: lines left behind a deleted header would pass to the next document

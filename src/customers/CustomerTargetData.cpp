@@ -1,13 +1,14 @@
 #include "customers/CustomerTargetData.h"
 
 #include "core/Sql.h"
+#include "core/Text.h"
 #include "core/records/Stored.h"
 
 #include <QSqlRecord>
-#include <cmath>
 
 namespace {
-double twoDecimals(double v) { return std::round(v * 100.0) / 100.0; }
+// Under the money rule: a half cent after the division rounds up, whatever binary noise says.
+double twoDecimals(double v) { return RoundDecimals(v, 2); }
 }  // namespace
 
 QList<CustomerTargetRow> CustomerTargetData::rows(const QSqlDatabase &db, double customerCode,

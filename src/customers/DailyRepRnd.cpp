@@ -78,10 +78,15 @@ void DailyRepRnd::send() {
         payload, device.toInt(),
         [this, serial, customer](const QString &) {
             QString error;
+            bool marked = false;
             {
                 const Sql::OwnConnection db;
-                DailyReportStore::markSent(db, serial, customer, &error);
+                marked = DailyReportStore::markSent(db, serial, customer, &error);
             }
+            // The report stays in the list; the representative is told it went but is not marked.
+            if (!marked)
+                MobileServices::current().alert(QStringLiteral("خطأ"),
+                                                  QStringLiteral("وصل التقرير إلى الخادم لكن تعذر تسجيله مرسلاً: ") + error);
             emit sent();
         },
         [](const QString &) {

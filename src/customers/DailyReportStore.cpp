@@ -117,7 +117,7 @@ Screen load(const QSqlDatabase &db, const QVariant &customer, const QString &tod
 bool save(const QSqlDatabase &db, const Report &r, bool final, QString *error) {
     Sql::Transaction t(db);
     if (!t.ok()) {
-        if (error) *error = QStringLiteral("transaction not started");
+        if (error) *error = QStringLiteral("تعذر بدء الحفظ في قاعدة البيانات");
         return false;
     }
     if (!Sql::exec(db, QStringLiteral("DELETE FROM DailyReport WHERE Customer = :T1 AND Sts = -1"),

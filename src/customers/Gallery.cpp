@@ -3,6 +3,7 @@
 #include "core/Connection.h"
 #include "customers/PhotoStore.h"
 #include "platform/ActionBar.h"
+#include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
 
@@ -51,5 +52,9 @@ void Gallery::CmdBack0_clickHandler() {
     // A photo without a serial cannot be told apart by it: deleting "Serial 0" would take
     // another photo's row.
     if (!m_numbered.value(row)) return;
-    if (PhotoStore::remove(Connection::sqlConnection, m_items[row].Serial)) fill();
+    QString error;
+    if (PhotoStore::remove(Connection::sqlConnection, m_items[row].Serial, &error))
+        fill();
+    else  // the photo stays listed and stored
+        MobileServices::current().alert(QStringLiteral("خطأ"), QStringLiteral("تعذر حذف الصورة: ") + error);
 }

@@ -66,7 +66,7 @@ std::optional<int> confirmedCount(const QString &reply) {
 bool markSent(const QSqlDatabase &db, const QList<QVariant> &codes, QString *error) {
     Sql::Transaction t(db);
     if (!t.ok()) {
-        if (error) *error = QStringLiteral("transaction not started");
+        if (error) *error = QStringLiteral("تعذر بدء الحفظ في قاعدة البيانات");
         return false;
     }
     for (const QVariant &code : codes) {

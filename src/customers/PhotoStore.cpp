@@ -39,7 +39,7 @@ std::optional<int> nextSerial(const QSqlDatabase &db, QString *error) {
     bool isNumber = false;
     const qlonglong value = greatest.toLongLong(&isNumber);
     if (!isNumber) {
-        if (error) *error = QStringLiteral("Serial is not a number: %1").arg(greatest.toString());
+        if (error) *error = QStringLiteral("الرقم التسلسلي المحفوظ ليس رقماً: %1").arg(greatest.toString());
         return std::nullopt;
     }
     return int(value + 1);

@@ -1,5 +1,6 @@
 #include "customers/VisitClose.h"
 
+#include "core/records/Header.h"
 #include "core/records/Stored.h"
 #include "core/Connection.h"
 #include "core/DocumentKinds.h"
@@ -88,18 +89,13 @@ VisitCloseResult run(const VisitCloseRequest &request) {
 
     result.step = 4;
     const QVariantList values = rowValues(request, *number);
-    QStringList marks;
-    Sql::Params params;
-    for (int i = 0; i < values.size(); ++i) {
-        const QString mark = QStringLiteral(":V%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        marks << mark;
-        params.insert(mark, values.at(i));
-    }
+    const QStringList &columns = Header::columns();
+    QVariantMap row;
+    for (int i = 0; i < values.size() && i < columns.size(); ++i) row.insert(columns.at(i), values.at(i));
 
     result.step = 6;
     // Written by position: the row follows the stored column order of Header.
-    if (!Sql::exec(own, QStringLiteral("INSERT INTO Header VALUES (%1)").arg(marks.join(u", ")),
-                   params, &result.error))
+    if (!Stored::insertByPosition(own, QStringLiteral("Header"), columns, row, &result.error))
         return result;
     if (!transaction.commit()) {
         result.error = own.db().lastError().text();

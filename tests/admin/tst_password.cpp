@@ -1,6 +1,7 @@
 // The access-code screen: the code from the settings file, the numbering and company labels,
 // the density, printer and tile-layout saves, and the printer test label.
 #include "DbStorageFile.h"
+#include "admin/DeviceSettings.h"
 #include "admin/Password.h"
 #include "admin/PrinterTestLabel.h"
 #include "core/Connection.h"
@@ -9,6 +10,7 @@
 #include "core/Sql.h"
 #include "core/database/BuildDB.h"
 #include "core/print/PrintTarget.h"
+#include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/PrinterBridgeRecording.h"
 #include "platform/Storage.h"
@@ -187,21 +189,34 @@ private slots:
     void densitySave_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
-        QTest::newRow("empty: automatic") << "" << 0.0;
-        QTest::newRow("blanks: automatic") << "   " << 0.0;
-        QTest::newRow("a number") << "240" << 240.0;
-        QTest::newRow("letters store nothing") << "abc" << 200.0;
-        QTest::newRow("a number and letters store nothing") << "240dpi" << 200.0;
+        QTest::addColumn<bool>("refused");  // a trigger refuses the update
+        QTest::addColumn<QString>("told");  // the alert's message, empty: none
+        const QString notNumber = DeviceSettings::DensityMessage;
+        QTest::newRow("empty: automatic") << "" << 0.0 << false << "";
+        QTest::newRow("blanks: automatic") << "   " << 0.0 << false << "";
+        QTest::newRow("a number") << "240" << 240.0 << false << "";
+        QTest::newRow("letters store nothing") << "abc" << 200.0 << false << notNumber;
+        QTest::newRow("a number and letters store nothing") << "240dpi" << 200.0 << false << notNumber;
+        QTest::newRow("a refused save is told") << "240" << 200.0 << true << "تعذر حفظ الكثافة";
     }
     void densitySave() {
         QFETCH(QString, typed);
         QFETCH(double, stored);
+        QFETCH(bool, refused);
+        QFETCH(QString, told);
         QVERIFY(sql("INSERT INTO DeviceInfo (ID, DPI) VALUES (7, 200), (7, 200)"));
+        if (refused)
+            QVERIFY(sql("CREATE TRIGGER KeepDpi BEFORE UPDATE ON DeviceInfo BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        MobileServices::clearShownDialogs();
         Password *p = open();
         p->TXtDPI->setText(typed);
         QTest::mouseClick(p->CmdSaveDPI, Qt::LeftButton);
+        const auto dialogs = MobileServices::shownDialogs();
+        MobileServices::setResponder({});
         QCOMPARE(CustomRuntimeDPIProvider::storedDensity(Storage::databasePath()), stored);
         QCOMPARE(scalar("SELECT count(DISTINCT DPI) FROM DeviceInfo").toInt(), 1);
+        QCOMPARE(dialogs.isEmpty() ? QString() : dialogs.last().message, told);
     }
 
     void printerSaveIsWhatThePrintsUse() {

@@ -6,6 +6,7 @@
 #include "archive/DocumentReopen.h"
 #include "checkout/DocumentSave.h"
 #include "platform/ActionBar.h"
+#include "platform/MobileServices.h"
 #include "platform/TapLabel.h"
 #include "receipts/DetailPaymentView.h"
 
@@ -256,10 +257,16 @@ private slots:
         AllOrders *archive = screens.open();
         DetailStockView *detail = showDetail(archive, "12", "O");
         detail->findChild<QPushButton *>("Cmdd")->click();
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        MobileServices::clearShownDialogs();
         detail->AlertMe()->findChild<QPushButton *>("CmdConfirm")->click();
+        const auto dialogs = MobileServices::shownDialogs();
+        MobileServices::setResponder({});
         QCOMPARE(db.documents(), before);
         QCOMPARE(archive->TabV()->selectedIndex(), 0);
         QCOMPARE(ArchiveScreens::active<DayListView>(archive)->rows().size(), 1);
+        QCOMPARE(dialogs.size(), 1);
+        QVERIFY(dialogs.first().message.startsWith(QStringLiteral("تعذر حذف المستند")));
     }
 
     void reopen_data() {

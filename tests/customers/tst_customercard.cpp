@@ -175,27 +175,28 @@ private slots:
         QCOMPARE(tabs->selectedIndex(), 7);
     }
 
-    // Quantities summed per item against the customer's targets, per period.
+    // Quantities summed per item against the customer's targets, per period; a half cent
+    // after the division rounds up (12.18 / 12 is 1.015).
     void customerTarget_data() {
         QTest::addColumn<int>("period");
         QTest::addColumn<QStringList>("rows");  // name qty target remainder percent
         QTest::newRow("month") << int(CustomerTargetData::Month)
-                               << QStringList{"شاي 7.5 10 2.5 75", "قهوة 2 4 2 50", "ماء 0.08 0.25 0.17 33.33"};
+                               << QStringList{"سكر 1.02 2.01 0.99 50.62", "شاي 7.5 10 2.5 75", "قهوة 2 4 2 50", "ماء 0.08 0.25 0.17 33.33"};
         QTest::newRow("quarter") << int(CustomerTargetData::Quarter)
-                                 << QStringList{"شاي 22.5 30 7.5 75", "قهوة 6 12 6 50", "ماء 0.25 0.75 0.5 33.33"};
+                                 << QStringList{"سكر 3.05 6.02 2.97 50.62", "شاي 22.5 30 7.5 75", "قهوة 6 12 6 50", "ماء 0.25 0.75 0.5 33.33"};
         QTest::newRow("year") << int(CustomerTargetData::Year)
-                              << QStringList{"شاي 90 120 30 75", "قهوة 24 48 24 50", "ماء 1 3 2 33.33"};
+                              << QStringList{"سكر 12.18 24.06 11.88 50.62", "شاي 90 120 30 75", "قهوة 24 48 24 50", "ماء 1 3 2 33.33"};
     }
     void customerTarget() {
         QFETCH(int, period);
         QFETCH(QStringList, rows);
         QVERIFY(db->addCustomer(5, "سامر"));
-        QVERIFY(db->run("INSERT INTO Item (ItemCode, ItemName) VALUES (101, 'شاي'), (102, 'قهوة'), (104, 'ماء')"));
+        QVERIFY(db->run("INSERT INTO Item (ItemCode, ItemName) VALUES (101, 'شاي'), (102, 'قهوة'), (104, 'ماء'), (105, 'سكر')"));
         QVERIFY(db->run("INSERT INTO NewCustomerTarget (CustomerCode, ItemCode, QTY) VALUES"
                         " ('5', '101', 60), ('5.0', '101', 30), ('5', '102', 24), ('5', '103', 10),"
-                        " ('5', '104', 1), ('6', '101', 1000)"));
+                        " ('5', '104', 1), ('5', '105', 12.18), ('6', '101', 1000)"));
         QVERIFY(db->run("INSERT INTO CustomerTarget (CustomerCode, TargetQTY, ItemCode) VALUES"
-                        " ('5', 120, 101), ('5', 48, 102), ('5', 3, 104), ('6', 10, 103)"));
+                        " ('5', 120, 101), ('5', 48, 102), ('5', 3, 104), ('5', 24.06, 105), ('6', 10, 103)"));
         Globals::CustomerCode = 5;
         Globals::CustomerName = "سامر";
         nav = std::make_unique<Navigator>();

@@ -286,6 +286,17 @@ private slots:
         QCOMPARE(f.scalar("SELECT Sts FROM DailyReport WHERE Serial = 6").toInt(), 0);
         QCOMPARE(list->cards().size(), 1);
 
+        // A reply that cannot be recorded is told, and the report stays waiting.
+        QVERIFY(f.exec("CREATE TRIGGER KeepSts BEFORE UPDATE ON DailyReport BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+        MobileServices::clearShownDialogs();
+        server.setReply("SaveDailyActivity", Reply::result("0"));
+        QTest::mouseClick(list->cards().at(0)->sendButton(), Qt::LeftButton);
+        QTRY_COMPARE(MobileServices::shownDialogs().size(), 1);
+        QVERIFY(MobileServices::shownDialogs().first().message.startsWith(
+            QStringLiteral("وصل التقرير إلى الخادم لكن تعذر تسجيله مرسلاً")));
+        QCOMPARE(f.scalar("SELECT Sts FROM DailyReport WHERE Serial = 6").toInt(), 0);
+        QTRY_COMPARE(list->cards().size(), 1);
+
         auto *home = tab->findChild<QPushButton *>(QStringLiteral("CmdHome"));
         QVERIFY(home);
         QTest::mouseClick(home, Qt::LeftButton);

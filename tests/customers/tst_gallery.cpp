@@ -6,6 +6,7 @@
 #include "customers/Gallery.h"
 #include "customers/PhotoStore.h"
 #include "platform/ActionBar.h"
+#include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 
 #include <QLabel>
@@ -164,10 +165,16 @@ private slots:
         QVERIFY(m_db->exec("CREATE TRIGGER Keep BEFORE DELETE ON CustomerImages BEGIN "
                            "SELECT RAISE(ABORT, 'locked'); END"));
         g->list()->setCurrentRow(2);
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        MobileServices::clearShownDialogs();
         remove(g, -1);
+        const auto dialogs = MobileServices::shownDialogs();
+        MobileServices::setResponder({});
         QCOMPARE(serials(g), QList<int>({1, 2, 6}));
         QCOMPARE(g->list()->currentRow(), 2);
         QCOMPARE(storedSerials().size(), 6);
+        QCOMPARE(dialogs.size(), 1);
+        QVERIFY(dialogs.first().message.startsWith(QStringLiteral("تعذر حذف الصورة")));
     }
 };
 
