@@ -30,6 +30,10 @@ struct EntryOptions {
     // Whether the panel's quantity and bonus may stand against a row's balance; empty:
     // CheQTY of the list screens.
     std::function<bool(const ItemEntry &, double balance)> balanceCheck;
+    bool olderRows = false;
+    // A field tap with no item selected empties the panel (the list screens); the grid opens
+    // the keypad anyway, whose OK then stores nothing.
+    bool keypadNeedsSelection = true;  // the single-item query as the older screen's lists: with Picture
 };
 
 class ItemEntry : public QObject {
