@@ -37,6 +37,19 @@ struct CountFixture : EntryFixture {
     }
 };
 
+// A counting screen's logic without its pixels: the entry core and the lists in counting mode.
+struct Counter {
+    ItemEntry entry{CountingEntry::options()};
+    ItemListBrowser browser{&entry, CountingEntry::mode()};
+    CountingEntry c;
+    explicit Counter(CountingEntry::Screen screen = CountingEntry::Screen::Quantities)
+        : c(screen, entry, browser) {
+        entry.setRows(browser.items());
+        browser.activate(0, 0);
+    }
+    ItemRowModel *rows() { return browser.items(); }
+};
+
 QList<double> codes(ItemRowModel *rows) {
     QList<double> c;
     for (int r = 0; r < rows->size(); ++r) c << rows->record(r).ItemCode;
@@ -84,18 +97,18 @@ private slots:
         QFETCH(int, clicks);
         CountFixture f;
         Connection::OPP = opp;
-        CountingEntry c(CountingEntry::Screen::Quantities);
-        c.activate();
+        Counter k;
+        ItemListBrowser &b = k.browser;
         for (const QString &s : steps) {
             const QString arg = s.section(':', 1);
-            if (s == "all") c.display(0);
-            else if (s == "allitems") c.allItems();
-            else if (s.startsWith("cat:")) c.display(arg.toDouble());
-            else if (s.startsWith("search:")) c.search(arg);
-            else if (s.startsWith("man:")) c.manufacturer(arg.toDouble());
+            if (s == "all") b.display(0);
+            else if (s == "allitems") b.allItems();
+            else if (s.startsWith("cat:")) b.display(arg.toDouble());
+            else if (s.startsWith("search:")) b.search(arg);
+            else if (s.startsWith("man:")) b.manufacturer(arg.toDouble());
         }
-        QCOMPARE(codes(c.rows()), rows);
-        QCOMPARE(c.Clicks, clicks);
+        QCOMPARE(codes(k.rows()), rows);
+        QCOMPARE(b.Clicks, clicks);
     }
 
     void figures_data() {
@@ -120,14 +133,13 @@ private slots:
         QFETCH(double, price);
         QFETCH(double, discount);
         CountFixture f;
-        CountingEntry c(CountingEntry::Screen::Quantities);
-        c.activate();
-        if (list == "all") c.display(0);
-        else if (list == "search") c.search("juice");
-        else c.manufacturer(7);
-        const int r = rowOf(c.rows(), item);
+        Counter k;
+        if (list == "all") k.browser.display(0);
+        else if (list == "search") k.browser.search("juice");
+        else k.browser.manufacturer(7);
+        const int r = rowOf(k.rows(), item);
         QVERIFY(r >= 0);
-        const ItemRecord &rec = c.rows()->record(r);
+        const ItemRecord &rec = k.rows()->record(r);
         QCOMPARE(rec.Balance, balance);
         QCOMPARE(rec.LastPrice, lastCount);
         QCOMPARE(rec.Price, price);  // the item's own price, not the price list's
@@ -137,14 +149,14 @@ private slots:
 
     void failedListingKeepsRows() {
         CountFixture f;
-        CountingEntry c(CountingEntry::Screen::Quantities);
-        c.activate();
-        c.display(0);
+        Counter k;
+        k.browser.display(0);
         f.run("ALTER TABLE StockTransactions RENAME TO Away");
-        QVERIFY(!c.display(0));
-        c.search("juice");
-        QCOMPARE(codes(c.rows()), (QList<double>{102, 103, 101, 201}));
-        QCOMPARE(c.Clicks, 1);
+        QVERIFY(!k.browser.display(0));
+        k.browser.search("juice");
+        k.browser.manufacturer(7);
+        QCOMPARE(codes(k.rows()), (QList<double>{102, 103, 101, 201}));
+        QCOMPARE(k.browser.Clicks, 1);
     }
 
     // Each step: "tap:<item>", "qty:<n>", "bonus:<n>", "disc:<n>", "unit2:<n>", "plus" (the
@@ -180,15 +192,15 @@ private slots:
         one.Price = 1;
         one.Total = 2;
         if (QTest::currentDataTag() == QByteArray("a key before a pick changes nothing")) Order::Ord.Stock.append(one);
-        CountingEntry c(CountingEntry::Screen::Quantities);
-        c.activate();
-        c.display(0);
+        Counter k;
+        CountingEntry &c = k.c;
+        k.browser.display(0);
         int alerts = 0;
         connect(&c.entry(), &ItemEntry::stockAlert, this, [&] { ++alerts; });
         ItemEntry &e = c.entry();
         for (const QString &s : steps) {
             const QString arg = s.section(':', 1);
-            if (s.startsWith("tap:")) c.tap(rowOf(c.rows(), arg.toDouble()));
+            if (s.startsWith("tap:")) c.tap(rowOf(k.rows(), arg.toDouble()));
             else if (s.startsWith("qty:")) { e.panel.TxtQtyZ = arg; e.AddItem(e.Code); }
             else if (s.startsWith("bonus:")) { e.panel.TxtBonus = arg; e.AddItem(e.Code); }
             else if (s.startsWith("disc:")) e.panel.txtDiscount = arg;
@@ -208,7 +220,7 @@ private slots:
         QCOMPARE(alerts, 0);  // a count takes no goods: no stock alert
         // The row of a counted item shows its line.
         for (const StockTrans &t : Order::Ord.Stock) {
-            const int r = rowOf(c.rows(), t.ItemCode);
+            const int r = rowOf(k.rows(), t.ItemCode);
             if (r >= 0) QCOMPARE(c.shownQty(r), t.QTY);
         }
     }
@@ -223,9 +235,9 @@ private slots:
         QFETCH(int, screen);
         QFETCH(int, selection);
         CountFixture f;
-        CountingEntry c{CountingEntry::Screen(screen)};
-        c.activate();
-        c.display(0);
+        Counter k{CountingEntry::Screen(screen)};
+        CountingEntry &c = k.c;
+        k.browser.display(0);
         c.tap(2);
         QCOMPARE(c.entry().CurIndex, 2);
         QCOMPARE(c.entry().CurrSelectIndex, selection);
@@ -251,12 +263,12 @@ private slots:
         QFETCH(double, qty);
         QFETCH(QString, icon);
         CountFixture f;
-        CountingEntry c(CountingEntry::Screen::Marks);
-        c.activate();
+        Counter k(CountingEntry::Screen::Marks);
+        CountingEntry &c = k.c;
         c.mark(1);  // before any tap: no line
         QCOMPARE(Order::Ord.Stock.size(), 0);
-        c.display(0);
-        const int r = rowOf(c.rows(), 102);
+        k.browser.display(0);
+        const int r = rowOf(k.rows(), 102);
         c.tap(r);
         for (int m : marks) {
             if (m < 0) c.entry().step(ItemEntry::Field::Qty, 1);
@@ -268,31 +280,36 @@ private slots:
         QCOMPARE(CountingEntry::icon(c.shownQty(r)), icon);
         QCOMPARE(c.entry().TxtTotal, NumberText(qty * 4));
         // Another category and back: the row update gives the icon back.
-        c.display(2);
-        c.allItems();
-        const int again = rowOf(c.rows(), 102);
-        c.entry().UpdateData(0, c.rows()->size() - 1);
+        k.browser.display(2);
+        k.browser.allItems();
+        const int again = rowOf(k.rows(), 102);
+        QCOMPARE(c.Empty().value(again), QStringLiteral("assets/empty.png"));  // a new listing
+        c.entry().UpdateData(0, k.rows()->size() - 1);
         QCOMPARE(c.Empty().value(again), icon);
     }
 
     void sortKeepsFigures_data() {
         QTest::addColumn<int>("order");
         QTest::addColumn<QList<double>>("rows");
-        QTest::newRow("name down") << int(CountingEntry::Sort::NameDown) << QList<double>{103, 101, 201, 102};
-        QTest::newRow("name up") << int(CountingEntry::Sort::NameUp) << QList<double>{102, 201, 101, 103};
-        QTest::newRow("code up") << int(CountingEntry::Sort::CodeUp) << QList<double>{101, 102, 103, 201};
-        QTest::newRow("code down") << int(CountingEntry::Sort::CodeDown) << QList<double>{201, 103, 102, 101};
+        QTest::newRow("name down") << int(ItemLists::Order::NameDescending) << QList<double>{103, 101, 201, 102};
+        QTest::newRow("name up") << int(ItemLists::Order::NameAscending) << QList<double>{102, 201, 101, 103};
+        QTest::newRow("code up") << int(ItemLists::Order::CodeAscending) << QList<double>{101, 102, 103, 201};
+        QTest::newRow("code down") << int(ItemLists::Order::CodeDescending) << QList<double>{201, 103, 102, 101};
     }
     void sortKeepsFigures() {
         QFETCH(int, order);
         QFETCH(QList<double>, rows);
         CountFixture f;
-        CountingEntry c(CountingEntry::Screen::Quantities);
-        c.activate();
-        c.display(0);
-        c.sort(CountingEntry::Sort(order));
-        QCOMPARE(codes(c.rows()), rows);
-        const ItemRecord &rec = c.rows()->record(rowOf(c.rows(), 101));
+        Counter k;
+        k.browser.display(2);  // a listing of its own first: the sort takes the listed rows only
+        k.browser.allItems();
+        k.c.tap(rowOf(k.rows(), 101));
+        k.entry.panel.TxtQtyZ = "5";
+        k.entry.AddItem(101);
+        k.browser.sort(ItemLists::Order(order));
+        QCOMPARE(codes(k.rows()), rows);
+        const ItemRecord &rec = k.rows()->record(rowOf(k.rows(), 101));
+        QCOMPARE(rec.Qty, 5.0);
         QCOMPARE(rec.Balance, -3.0);
         QCOMPARE(rec.LastPrice, 6.0);
     }
