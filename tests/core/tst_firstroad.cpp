@@ -381,8 +381,7 @@ private slots:
             // A count of his own items from tile 7: two items counted, the count saved from the
             // frame's checkout, and the next count lists what was counted as the last count.
             if (!ViewRegistry::contains("SendAll")) ViewRegistry::add("SendAll", [] { return new View; });
-            // A second own item; the juice was sold on this device, which does not keep it from
-            // being counted.
+            // A second own item of his to count beside the juice.
             for (const char *sql : {"INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial, OutofStock, Opp, Box,"
                                     " Parent1) VALUES (102, 'ماء', 1, 1, 3, 0, 0, 0, 1)",
                                     "INSERT INTO SalesManItemTarget (SalesMan, ItemCode) VALUES (1, 102)"})
