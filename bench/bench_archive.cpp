@@ -1,9 +1,12 @@
 // Times the document archive on a year of documents: 100,000 headers over 365 days of every
 // type, 1,000,000 lines, 2,000 customers, 20,000 items and the receipts' lines. Figures are
 // medians: each day list's read into its model, the all-approved listing, the detail's
-// activation reads and the reopening of a 200-line order. Run by hand:
+// activation reads and the reopening of a 200-line order; the customer history's list of a
+// customer with 500 orders and its order detail's activation. Run by hand:
 //   build/bench/bench_archive [rounds]
 
+#include "archive/CustomerHistory.h"
+#include "archive/CustomerOrderDetail.h"
 #include "archive/DayListModel.h"
 #include "archive/DayLists.h"
 #include "archive/DocumentDetail.h"
@@ -11,6 +14,8 @@
 #include "core/Connection.h"
 #include "core/Sql.h"
 #include "core/database/BuildDB.h"
+#include "core/database/ConfigTables.h"
+#include "receipts/TextGridModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -49,6 +54,12 @@ void fill(const QSqlDatabase &db) {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
         " INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos, Price, Price2, LiNumber, Equivalance, Discount)"
         " SELECT 900000, 'O', i * 37, 2, 0, 3.5, 1, i, 6, 5 FROM n",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
+        " INSERT INTO Header (Code, Type, Customer, Dat, Remarks, Tim, Status, CustName)"
+        " SELECT 800000 + i, 'O', '7', date('2026-01-01', '+' || (i % 365) || ' days'), '', '9:00:00', i % 2, 'زبون' FROM n",
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999)"
+        " INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos, Price, Price2, LiNumber, Equivalance, Discount)"
+        " SELECT 800001 + i / 10, 'O', i % 20000 + 1, 1 + i % 7, 0, 1.25 + i % 13, i % 2, i % 10 + 1, 12, i % 3 * 5 FROM n",
     };
     for (const char *sql : steps) {
         QString error;
@@ -57,6 +68,11 @@ void fill(const QSqlDatabase &db) {
     t.commit();
     Sql::exec(db, QStringLiteral("ANALYZE"));
 }
+
+// Customer 7 also has 500 orders of his own (800001 to 800500), ten lines each, among the
+// year's headers.
+constexpr int HistoryCustomer = 7;
+constexpr int HistoryOrders = 500;
 
 double median(QList<double> v) {
     std::sort(v.begin(), v.end());
@@ -133,6 +149,34 @@ int main(int argc, char **argv) {
         const double ms = timeMs(rounds, [&] { opened = DocumentReopen::run(own, request).opened(); });
         std::printf("reopen: %s\n", opened ? "opened" : "NOT OPENED");
         figures << QStringLiteral("bench_archive/Reopen200Lines: %1 ms (goal 20 ms)").arg(ms, 0, 'f', 1);
+    }
+    {
+        // The list's read and the grid texts it shows.
+        TextGridModel grid(4);
+        int count = 0;
+        const double ms = timeMs(rounds, [&] {
+            const auto rows = CustomerHistory::read(own, HistoryCustomer, QStringLiteral("O"));
+            QList<QStringList> texts;
+            for (const DayListRow &r : rows.value_or(QList<DayListRow>()))
+                texts << QStringList{TextGridModel::cellText(r.Code), r.Dat, TextGridModel::cellText(r.Total), r.Remarks};
+            count = int(texts.size());
+            grid.setRows(std::move(texts));
+        });
+        std::printf("history: %d orders (%d expected at least)\n", count, HistoryOrders);
+        figures << QStringLiteral("bench_archive/history: %1 ms (goal 50 ms)").arg(ms, 0, 'f', 1);
+    }
+    {
+        int lines = 0;
+        const double ms = timeMs(rounds, [&] {
+            Sql::OwnConnection db(Connection::Connection);  // each activation opens its own
+            const QString code = QString::number(BigOrder);
+            lines = int(DocumentDetail::read(db, code, QStringLiteral("O")).lines.size());
+            CustomerOrderDetail::readHead(db, code, QStringLiteral("O"));
+            DocumentDetail::showUnit2(Connection::sqlConnection);
+            ConfigTables::readCompany();
+        });
+        std::printf("history detail: %d lines\n", lines);
+        figures << QStringLiteral("bench_archive/historyDetail: %1 ms (goal 50 ms)").arg(ms, 0, 'f', 1);
     }
     for (const QString &f : figures) std::printf("%s\n", qPrintable(f));
     return 0;

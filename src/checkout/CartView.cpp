@@ -168,14 +168,7 @@ CartView::CartView(QWidget *parent) : View(parent), m_editor(Order::Ord.Stock) {
     });
     connect(CmdCheckout, &QPushButton::clicked, this, [this] { navigator()->pushView(QStringLiteral("ChecoutView")); });
     connect(CmdItems, &QPushButton::clicked, this, &CartView::backToItems);
-    connect(CmdBack, &QPushButton::clicked, this, [this] {
-        ConfirmExit::open(CmdBack, this, [this] {
-            const Header &h = Order::Ord.Hdr;
-            navigator()->pushView(QStringLiteral("CustomerDashBoardView"),
-                                  {{QStringLiteral("Nam"), h.CustName},
-                                   {QStringLiteral("Cod"), Stored::number(h.Customer)}});
-        });
-    });
+    connect(CmdBack, &QPushButton::clicked, this, [this] { ConfirmExit::openToDashboard(CmdBack, this); });
 }
 
 void CartView::viewActivate() {

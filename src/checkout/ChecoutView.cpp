@@ -199,14 +199,7 @@ ChecoutView::ChecoutView(QWidget *parent) : View(parent) {
     connect(CmdTarget, &QPushButton::clicked, this,
             [this] { navigator()->pushView(QStringLiteral("ExpectedTarget")); });
     connect(CmdStock, &QPushButton::clicked, this, &ChecoutView::backToItems);
-    connect(CmdBack, &QPushButton::clicked, this, [this] {
-        ConfirmExit::open(CmdBack, this, [this] {
-            const Header &h = Order::Ord.Hdr;
-            navigator()->pushView(QStringLiteral("CustomerDashBoardView"),
-                                  {{QStringLiteral("Nam"), h.CustName},
-                                   {QStringLiteral("Cod"), Stored::number(h.Customer)}});
-        });
-    });
+    connect(CmdBack, &QPushButton::clicked, this, [this] { ConfirmExit::openToDashboard(CmdBack, this); });
 }
 
 void ChecoutView::viewActivate() { Fill(); }

@@ -2,6 +2,9 @@
 
 #include "core/DocumentKinds.h"
 #include "core/Order.h"
+#include "core/records/Stored.h"
+#include "platform/Navigator.h"
+#include "platform/View.h"
 #include "platform/Callout.h"
 
 #include <QHBoxLayout>
@@ -37,6 +40,15 @@ Callout *open(QWidget *anchor, View *host, std::function<void()> yes) {
     });
     callout->openAnchored();
     return callout;
+}
+
+void openToDashboard(QWidget *anchor, View *host) {
+    open(anchor, host, [host] {
+        const Header &h = Order::Ord.Hdr;
+        if (Navigator *nav = host->navigator())
+            nav->pushView(QStringLiteral("CustomerDashBoardView"),
+                          {{QStringLiteral("Nam"), h.CustName}, {QStringLiteral("Cod"), Stored::number(h.Customer)}});
+    });
 }
 
 }  // namespace ConfirmExit

@@ -12,4 +12,6 @@ class View;
 namespace ConfirmExit {
 // Opens the callout when the current document is held in memory; `yes` runs after it closes.
 Callout *open(QWidget *anchor, View *host, std::function<void()> yes);
+// The back button of the cart and the checkout: on yes, the dashboard of the document's customer.
+void openToDashboard(QWidget *anchor, View *host);
 }  // namespace ConfirmExit

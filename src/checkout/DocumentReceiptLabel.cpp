@@ -58,7 +58,8 @@ QString build(const DocumentReceiptValues &v) {
         label.field(u"175", 30, 30,
                     blanked(NumberText(line.QTY) + QLatin1Char('/') + NumberText(line.QTY1)));
         // The amount before the line discount; the total row carries the discounted total.
-        const double amount = line.QTY * line.Price + line.Equivalance * line.QTY1 * line.Price;
+        // Taken clean: 3 x 1.239 prints 3.717, not 3.7170000000000005.
+        const double amount = CleanDecimal(line.QTY * line.Price + line.Equivalance * line.QTY1 * line.Price);
         label.field(u"480", 30, 30, blanked(NumberText(amount)));
         if (line.ItemName.size() > NameRowLength) {
             label.field(u"250", 25, 25, blanked(line.ItemName.left(NameRowLength)));

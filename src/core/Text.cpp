@@ -79,8 +79,12 @@ QString NumberText(double value) {
         out += "0." + std::string(std::size_t(-n), '0') + d.digits;
     } else {
         out += d.digits.substr(0, 1);
-        if (k > 1) out += "." + d.digits.substr(1);
-        out += (n - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(n - 1));
+        if (k > 1) {
+            out += '.';
+            out += d.digits.substr(1);
+        }
+        out += n - 1 >= 0 ? "e+" : "e-";
+        out += std::to_string(std::abs(n - 1));
     }
     return QString::fromStdString(out);
 }
@@ -140,8 +144,11 @@ double KeepDecimals(double value, int places) {
     const int keep = std::min(int(d.digits.size()), d.point + places);
     if (keep <= 0) return 0;
     // Read the kept digits back as one decimal text, so the result is the double nearest to it.
-    const std::string text = (d.negative ? "-" : "") + d.digits.substr(0, std::size_t(keep)) + "e" +
-                             std::to_string(d.point - keep);
+    // Appended piece by piece: GCC 12 warns falsely on a C string added to a temporary string.
+    std::string text = d.negative ? "-" : "";
+    text += d.digits.substr(0, std::size_t(keep));
+    text += 'e';
+    text += std::to_string(d.point - keep);
     double result = 0;
     std::from_chars(text.data(), text.data() + text.size(), result);
     return result == 0 ? 0 : result;
@@ -156,8 +163,10 @@ double RoundDecimals(double value, int places) {
     if (keep < 0) return 0;
     long long whole = keep == 0 ? 0 : std::stoll(d.digits.substr(0, std::size_t(keep)));
     if (d.digits[std::size_t(keep)] >= '5') ++whole;
-    const std::string text =
-        (d.negative ? "-" : "") + std::to_string(whole) + "e" + std::to_string(-places);
+    std::string text = d.negative ? "-" : "";
+    text += std::to_string(whole);
+    text += 'e';
+    text += std::to_string(-places);
     double result = 0;
     std::from_chars(text.data(), text.data() + text.size(), result);
     return result == 0 ? 0 : result;

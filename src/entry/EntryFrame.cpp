@@ -21,9 +21,10 @@ EntryFrame::EntryFrame(Design design, QWidget *parent)
     m_back = actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"));
     connect(m_back, &QPushButton::clicked, this, &EntryFrame::Checkback);
     const bool toGrid = m_design.switchTo == QLatin1String("gridTab");
-    connect(actionBar()->addActionButton(toGrid ? QStringLiteral("عرض الشبكة") : QStringLiteral("عرض القائمة"),
-                                         QStringLiteral("CmdMuliView")),
-            &QPushButton::clicked, this, [this] { push(m_design.switchTo); });
+    if (!m_design.switchTo.isEmpty())
+        connect(actionBar()->addActionButton(toGrid ? QStringLiteral("عرض الشبكة") : QStringLiteral("عرض القائمة"),
+                                             QStringLiteral("CmdMuliView")),
+                &QPushButton::clicked, this, [this] { push(m_design.switchTo); });
     connect(actionBar()->addActionButton(QStringLiteral("السلة"), QStringLiteral("CmdCart")),
             &QPushButton::clicked, this, [this] { push(QStringLiteral("CartView")); });
     connect(actionBar()->addActionButton(QStringLiteral("إنهاء الطلبية"), QStringLiteral("CmdCheckout")),

@@ -15,7 +15,7 @@ class EntryFrame : public View {
 public:
     struct Design {
         QString entryScreen;      // first view of the inner navigator
-        QString switchTo;         // frame pushed by CmdMuliView
+        QString switchTo;         // frame pushed by CmdMuliView; none: no switch key
         bool externalCode = true; // LblCustomer0
         bool hidesTabBar = false; // ShowMainTab 1 also hides the host's tab bar
     };

@@ -50,6 +50,10 @@ void ItemEntry::AddItem(double code) {
     if (qty == 0 && bonus == 0 && unit2 == 0) {
         const int at = lines.indexOfItem(code);
         if (at < 0) return;
+        if (m_options.keepLineAtZero) {
+            FillItemInfo(code);
+            return;
+        }
         StockTrans emptied = lines.at(at);
         emptied.QTY = emptied.Bonos = emptied.QTY1 = emptied.Discount = 0;
         emptied.Total = 0;
@@ -340,7 +344,7 @@ bool rightGiven(const ItemEntry &e, ItemEntry::Field f) {
 
 bool ItemEntry::keypadOpens(Field f) {
     if (!fieldEnabled(f)) return false;
-    if (Code == 0 && m_options.keypadNeedsSelection) {
+    if (Code == 0 && m_options.keypadNeedsSelection && !m_options.fieldOnlyWithoutItem) {
         EmptySelection();
         return false;
     }
@@ -349,7 +353,7 @@ bool ItemEntry::keypadOpens(Field f) {
 
 void ItemEntry::step(Field f, int delta) {
     if (!fieldEnabled(f)) return;
-    if (Code == 0) {
+    if (Code == 0 && !m_options.fieldOnlyWithoutItem) {
         EmptySelection();
         return;
     }
@@ -362,7 +366,7 @@ void ItemEntry::step(Field f, int delta) {
 }
 
 void ItemEntry::setRemark(const QString &text) {
-    if (Code == 0) {
+    if (Code == 0 && !m_options.fieldOnlyWithoutItem) {
         EmptySelection();
         return;
     }

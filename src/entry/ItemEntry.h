@@ -30,10 +30,16 @@ struct EntryOptions {
     // Whether the panel's quantity and bonus may stand against a row's balance; empty:
     // CheQTY of the list screens.
     std::function<bool(const ItemEntry &, double balance)> balanceCheck;
-    bool olderRows = false;
+    bool olderRows = false;  // the single-item query as the older screen's lists: with Picture
+    // With no item selected the plus and minus keys, the keypad and the remark change their
+    // field only; the list screens empty the panel instead (van sale).
+    bool fieldOnlyWithoutItem = false;
     // A field tap with no item selected empties the panel (the list screens); the grid opens
-    // the keypad anyway, whose OK then stores nothing.
-    bool keypadNeedsSelection = true;  // the single-item query as the older screen's lists: with Picture
+    // the keypad anyway, whose OK then stores nothing (its plus and minus still empty it).
+    bool keypadNeedsSelection = true;
+    // A panel whose quantity, bonus and second-unit quantity are all 0 leaves the line as it
+    // was and shows it again; only the line's own delete removes it (van sale).
+    bool keepLineAtZero = false;
 };
 
 class ItemEntry : public QObject {

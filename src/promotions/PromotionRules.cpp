@@ -21,6 +21,8 @@ using PromotionTiers::Table;
 namespace {
 // The list entry screen's rules are in force as soon as the program runs.
 [[maybe_unused]] const bool installed = (EntryRules::install(&PromotionRules::list()), true);
+// And the older checks, which the older list entry screen runs in its one pass.
+[[maybe_unused]] const bool olderInstalled = (EntryRules::installOlder(&PromotionRules::older()), true);
 
 // Line amounts as the list screens keep them.
 constexpr int kLineDecimals = 4;

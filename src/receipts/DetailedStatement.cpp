@@ -2,35 +2,24 @@
 
 #include "core/Connection.h"
 #include "core/Sql.h"
-#include "platform/ActionBar.h"
 #include "platform/CaptionHeaderRenderer.h"
-#include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
 #include "receipts/DetailedStatementLines.h"
 #include "receipts/PartiesGrid.h"
+#include "receipts/StatementScreen.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QHeaderView>
 
 DetailedStatement::DetailedStatement(QWidget *parent) : View(parent) {
-    setTitle(QStringLiteral("تفاصيل الحركة"));
-    setLayoutDirection(Qt::RightToLeft);
-    QPushButton *back = actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"));
-    connect(back, &QPushButton::clicked, this, [this] {
-        if (navigator()) navigator()->popView();
-    });
-    auto *layout = new QVBoxLayout(content());
-    layout->setContentsMargins(16, 12, 16, 12);
-    partiesGrid = new PartiesGrid({QStringLiteral("الصنف"), QStringLiteral("الكمية"), QStringLiteral("البونص"),
-                                   QStringLiteral("السعر"), QStringLiteral("المجموع")},
-                                  content());
+    partiesGrid = StatementScreen::setUp(this, QStringLiteral("تفاصيل الحركة"),
+                                         {QStringLiteral("الصنف"), QStringLiteral("الكمية"), QStringLiteral("البونص"),
+                                          QStringLiteral("السعر"), QStringLiteral("المجموع")});
     // The item's name takes what the four figures leave.
     partiesGrid->header()->setStretchLastSection(false);
     for (int column = 1; column < 5; ++column) {
         partiesGrid->header()->setSectionResizeMode(column, QHeaderView::Fixed);
         partiesGrid->setColumnWidth(column, 170);
     }
-    layout->addWidget(partiesGrid);
 }
 
 DetailedStatement::~DetailedStatement() = default;

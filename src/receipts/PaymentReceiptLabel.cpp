@@ -1,11 +1,30 @@
 #include "receipts/PaymentReceiptLabel.h"
 
 #include "core/Text.h"
+#include "core/database/ConfigTables.h"
+#include "core/records/TblTrans.h"
 #include "core/print/PrintOrder.h"
 #include "core/print/PrintTarget.h"
 #include "core/print/ZplLabelFrame.h"
 
 namespace PaymentReceiptLabel {
+
+PaymentReceiptLabelData dataFor(const ConfigTables::PrinterSetup &printer, const QString &companyName,
+                                const QString &vatNumber, const QString &salesManName) {
+    PaymentReceiptLabelData d;
+    d.zplImage = printer.zplImage();
+    d.startLine = printer.startLine();
+    d.companyInfo = printer.companyInfo();
+    d.footer = printer.paymentFooterText();
+    d.companyName = companyName;
+    d.vatNumber = vatNumber;
+    d.salesManName = salesManName;
+    return d;
+}
+
+PaymentReceiptLabelData::Line lineOf(const TblTrans &t) {
+    return {t.Amount, t.PaymentType, t.Bank, t.CheqNo, t.DueDate};
+}
 
 namespace {
 

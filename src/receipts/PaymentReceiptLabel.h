@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+struct TblTrans;
+namespace ConfigTables { struct PrinterSetup; }
+
 struct PaymentReceiptLabelData {
     // PrinterSetup
     QString zplImage;
@@ -43,6 +46,11 @@ enum class Form {
     Receipt,  // printed from the receipt screen
     Reprint,  // printed again from the receipts archive: title, mark and cheque cell moved
 };
+
+// A snapshot holding the printer's settings and the company's names, for the receipt's own fields.
+PaymentReceiptLabelData dataFor(const ConfigTables::PrinterSetup &printer, const QString &companyName,
+                                const QString &vatNumber, const QString &salesManName);
+PaymentReceiptLabelData::Line lineOf(const TblTrans &line);
 
 // Label length in dots: 1000 + 45 per line + 5 x 75, whatever rows are optional.
 int labelLength(int lines);

@@ -573,19 +573,12 @@ void PaymentsView::Save() {
 
 PaymentReceiptLabelData PaymentsView::labelOf(const ReceiptSaveResult &saved, bool isVoid) const {
     const ConfigTables::PrinterSetup printer = ConfigTables::readPrinterSetup(*m_db);
-    PaymentReceiptLabelData d;
-    d.zplImage = printer.zplImage();
-    d.startLine = printer.startLine();
-    d.companyInfo = printer.companyInfo();
-    d.footer = printer.paymentFooterText();
-    d.companyName = m_setup.companyName;
-    d.vatNumber = m_setup.vatNumber;
-    d.salesManName = m_setup.salesManName;
+    PaymentReceiptLabelData d =
+        PaymentReceiptLabel::dataFor(printer, m_setup.companyName, m_setup.vatNumber, m_setup.salesManName);
     d.number = NumberText(Payment::Pay.Hdr.Code);
     d.externalCode = m_setup.externalCode;
     d.customerName = c0->text();
-    for (const TblTrans &t : Payment::Pay.Trans)
-        d.lines.append({t.Amount, t.PaymentType, t.Bank, t.CheqNo, t.DueDate});
+    for (const TblTrans &t : Payment::Pay.Trans) d.lines.append(PaymentReceiptLabel::lineOf(t));
     d.total = saved.total;
     // A void stores no discount, so its label shows none either.
     d.discountRow = chk1->isChecked() && !isVoid;

@@ -96,20 +96,14 @@ PaymentReceiptLabelData reprintLabel(const QSqlDatabase &db, const PaymentClass 
                                      const QString &externalCode, const QString &customerName,
                                      const QString &mark, const QString &time) {
     const ConfigTables::PrinterSetup setup = ConfigTables::readPrinterSetup(db);
-    PaymentReceiptLabelData d;
-    d.zplImage = setup.zplImage();
-    d.startLine = setup.startLine();
-    d.companyInfo = setup.companyInfo();
-    d.footer = setup.paymentFooterText();
-    d.companyName = company.name;
-    d.vatNumber = company.vatNumber;
-    d.salesManName = company.salesManName;
+    PaymentReceiptLabelData d =
+        PaymentReceiptLabel::dataFor(setup, company.name, company.vatNumber, company.salesManName);
     d.mark = mark;
     d.number = NumberText(receipt.Hdr.Code);
     d.externalCode = externalCode;
     d.customerName = customerName;
     for (const TblTrans &t : receipt.Trans) {
-        d.lines.append({t.Amount, t.PaymentType, t.Bank, t.CheqNo, t.DueDate});
+        d.lines.append(PaymentReceiptLabel::lineOf(t));
         d.total = ReceiptEntry::moved(d.total, t.Amount);
     }
     d.remarks = receipt.Hdr.Remarks;

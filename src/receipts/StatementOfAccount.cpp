@@ -3,28 +3,15 @@
 #include "core/Connection.h"
 #include "core/Sql.h"
 #include "core/records/Stored.h"
-#include "platform/ActionBar.h"
-#include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
 #include "receipts/PartiesGrid.h"
 #include "receipts/StatementLedger.h"
-
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "receipts/StatementScreen.h"
 
 StatementOfAccount::StatementOfAccount(QWidget *parent) : View(parent) {
-    setTitle(QStringLiteral("كشف حساب"));
-    setLayoutDirection(Qt::RightToLeft);
-    QPushButton *back = actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"));
-    connect(back, &QPushButton::clicked, this, [this] {
-        if (navigator()) navigator()->popView();
-    });
-    auto *layout = new QVBoxLayout(content());
-    layout->setContentsMargins(16, 12, 16, 12);
-    partiesGrid = new PartiesGrid({QStringLiteral("التاريخ"), QStringLiteral("رقم الحركة"), QStringLiteral("النوع"),
-                                   QStringLiteral("مدين"), QStringLiteral("دائن"), QStringLiteral("الرصيد")},
-                                  content());
-    layout->addWidget(partiesGrid);
+    partiesGrid = StatementScreen::setUp(this, QStringLiteral("كشف حساب"),
+                                         {QStringLiteral("التاريخ"), QStringLiteral("رقم الحركة"), QStringLiteral("النوع"),
+                                          QStringLiteral("مدين"), QStringLiteral("دائن"), QStringLiteral("الرصيد")});
 }
 
 StatementOfAccount::~StatementOfAccount() = default;

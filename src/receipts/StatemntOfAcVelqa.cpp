@@ -11,6 +11,7 @@
 #include "platform/ViewRegistry.h"
 #include "receipts/StatemntOfAcVelqaInnerClass0.h"
 #include "receipts/StatementReplyXml.h"
+#include "receipts/StatementScreen.h"
 #include "receipts/TextGridModel.h"
 #include "receipts/VelqaStatementRows.h"
 
@@ -49,12 +50,7 @@ QDateEdit *datePicker(const QString &name, const QDate &date, QWidget *parent) {
 }  // namespace
 
 StatemntOfAcVelqa::StatemntOfAcVelqa(QWidget *parent) : View(parent) {
-    setTitle(QStringLiteral("كشف حساب"));
-    setLayoutDirection(Qt::RightToLeft);
-    QPushButton *back = actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"));
-    connect(back, &QPushButton::clicked, this, [this] {
-        if (navigator()) navigator()->popView();
-    });
+    StatementScreen::setUpBar(this, QStringLiteral("كشف حساب"));
     CmdRefresh = actionBar()->addActionButton(QStringLiteral("تحديث"), QStringLiteral("CmdRefresh"));
     connect(CmdRefresh, &QPushButton::clicked, this, &StatemntOfAcVelqa::getStatmentShamel);
 

@@ -2,7 +2,6 @@
 
 #include "core/Sql.h"
 #include "core/Text.h"
-#include "core/Text.h"
 
 #include <QSqlRecord>
 

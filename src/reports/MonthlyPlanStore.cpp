@@ -3,7 +3,6 @@
 #include "core/Sql.h"
 #include "core/Text.h"
 #include "core/records/Stored.h"
-#include "core/Text.h"
 
 #include <QSqlRecord>
 #include <cmath>
@@ -122,7 +121,7 @@ bool belowMonthlyTarget(double sum, const QString &monthlyTarget) {
 bool writeTargets(const QSqlDatabase &db, const QList<Row> &rows, QString *error) {
     Sql::Transaction t(db);
     if (!t.ok()) {
-        if (error) *error = QStringLiteral("no transaction");
+        if (error) *error = QStringLiteral("تعذر بدء الحفظ في قاعدة البيانات");
         return false;
     }
     for (const Row &r : rows) {

@@ -37,17 +37,10 @@ PaymentHistoryByDate::PaymentHistoryByDate(QWidget *parent)
       TxtSum(ReportWidgets::figure(QStringLiteral("TxtSum"), content())),
       LblQty(ReportWidgets::figure(QStringLiteral("LblQty"), content())) {
     Lst->setObjectName(QStringLiteral("Lst"));
-    auto *grid = new QGridLayout(content());
-    grid->addWidget(CmdPrevious, 0, 0);
-    grid->addWidget(TxtDate, 0, 1);
-    grid->addWidget(CmdNext, 0, 2);
-    grid->addWidget(CmdShow, 0, 3);
-    grid->addWidget(CmdPrint, 0, 4);
-    grid->addWidget(Lst, 1, 0, 1, 5);
+    QGridLayout *grid = ReportWidgets::dayGrid(content(), CmdPrevious, TxtDate, CmdNext, {CmdShow, CmdPrint}, Lst);
     grid->addWidget(ReportWidgets::caption(QStringLiteral("LblSum"), QStringLiteral("المجموع"), content()), 2, 0);
     grid->addWidget(TxtSum, 2, 1);
     grid->addWidget(LblQty, 2, 2, 1, 3);
-    grid->setRowStretch(1, 1);
     connect(CmdShow, &QPushButton::clicked, this, &PaymentHistoryByDate::Display);
     connect(CmdPrevious, &QPushButton::clicked, this, &PaymentHistoryByDate::previousDay);
     connect(CmdNext, &QPushButton::clicked, this, &PaymentHistoryByDate::nextDay);

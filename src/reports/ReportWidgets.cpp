@@ -68,4 +68,17 @@ QGridLayout *planGrid(QWidget *parent, QLineEdit *filter, QLabel *count, QLabel 
     return grid;
 }
 
+QGridLayout *dayGrid(QWidget *parent, QPushButton *previous, QDateEdit *day, QPushButton *next,
+                     const QList<QPushButton *> &buttons, QWidget *list) {
+    auto *grid = new QGridLayout(parent);
+    grid->addWidget(previous, 0, 0);
+    grid->addWidget(day, 0, 1);
+    grid->addWidget(next, 0, 2);
+    int column = 3;
+    for (QPushButton *b : buttons) grid->addWidget(b, 0, column++);
+    grid->addWidget(list, 1, 0, 1, column);
+    grid->setRowStretch(1, 1);
+    return grid;
+}
+
 }  // namespace ReportWidgets

@@ -1,6 +1,7 @@
 #pragma once
 // The controls the report screens share, made alike: large touch targets, Arabic captions.
 
+#include <QList>
 #include <QString>
 
 class QDateEdit;
@@ -21,4 +22,8 @@ QLabel *caption(const QString &objectName, const QString &text, QWidget *parent)
 // its caption, then `list` under them; the grid is laid on `parent`.
 QGridLayout *planGrid(QWidget *parent, QLineEdit *filter, QLabel *count, QLabel *monthlyTarget, QLabel *sum,
                       const QString &sumCaption, QWidget *list);
+// The day reports' top row: a step back, the day, a step forward, then `buttons`; `list`
+// spans the row under them. The grid is laid on `parent`.
+QGridLayout *dayGrid(QWidget *parent, QPushButton *previous, QDateEdit *day, QPushButton *next,
+                     const QList<QPushButton *> &buttons, QWidget *list);
 }  // namespace ReportWidgets

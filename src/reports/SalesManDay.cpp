@@ -3,7 +3,6 @@
 #include "core/Sql.h"
 #include "core/Text.h"
 #include "core/records/StockTrans.h"
-#include "core/Text.h"
 
 #include <QSqlRecord>
 

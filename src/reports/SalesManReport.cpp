@@ -26,12 +26,7 @@ SalesManReport::SalesManReport(QWidget *parent)
       Txtcash(ReportWidgets::figure(QStringLiteral("Txtcash"), content())),
       TxtCheq(ReportWidgets::figure(QStringLiteral("TxtCheq"), content())) {
     Lst->setObjectName(QStringLiteral("Lst"));
-    auto *grid = new QGridLayout(content());
-    grid->addWidget(CmdPrevious, 0, 0);
-    grid->addWidget(TxtDate, 0, 1);
-    grid->addWidget(CmdNext, 0, 2);
-    grid->addWidget(CmdShow, 0, 3);
-    grid->addWidget(Lst, 1, 0, 1, 4);
+    QGridLayout *grid = ReportWidgets::dayGrid(content(), CmdPrevious, TxtDate, CmdNext, {CmdShow}, Lst);
     const struct {
         const char *name;
         QString caption;
@@ -46,7 +41,6 @@ SalesManReport::SalesManReport(QWidget *parent)
         row->addWidget(t.figure, 1);
     }
     grid->addLayout(row, 2, 0, 1, 4);
-    grid->setRowStretch(1, 1);
     connect(CmdShow, &QPushButton::clicked, this, &SalesManReport::showDay);
     connect(CmdPrevious, &QPushButton::clicked, this, &SalesManReport::previousDay);
     connect(CmdNext, &QPushButton::clicked, this, &SalesManReport::nextDay);

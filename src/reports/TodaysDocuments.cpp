@@ -3,7 +3,6 @@
 #include "core/DocumentKinds.h"
 #include "core/Sql.h"
 #include "core/Text.h"
-#include "core/Text.h"
 
 #include <QSqlRecord>
 

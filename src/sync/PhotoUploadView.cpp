@@ -8,7 +8,7 @@
 #include "sync/ImageUploadXml.h"
 #include "sync/SendAll.h"
 #include "sync/UploadDialogs.h"
-#include "sync/WarehouseListXml.h"
+#include "sync/UploadWidgets.h"
 #include "sync/WarehouseRnd.h"
 
 #include <QHeaderView>
@@ -46,38 +46,15 @@ void PhotoUploadView::creationComplete() {
     sss->setReadOnly(true);
     sss->setMaximumHeight(96);
     main->addWidget(sss);
-    er = new QLabel(content());
-    er->setObjectName(QStringLiteral("er"));
-    er->setWordWrap(true);
-    er->setStyleSheet(QStringLiteral("color: #b3261e;"));
+    er = UploadWidgets::errorLine(content());
     main->addWidget(er);
     root->addLayout(main, 3);
 
     auto *side = new QVBoxLayout;
-    ww0 = new QPushButton(QStringLiteral("اختر المستودع ثم اضغط إرسال"), content());
-    ww0->setObjectName(QStringLiteral("ww0"));
-    ww0->setFlat(true);
-    side->addWidget(ww0);
-    WHL = new QListView(content());
-    WHL->setObjectName(QStringLiteral("WHL"));
-    WarehouseRnd::setUp(WHL);
-    side->addWidget(WHL, 1);
-    ww2 = new QLabel(content());
-    ww2->setObjectName(QStringLiteral("ww2"));
-    ww2->setWordWrap(true);
-    side->addWidget(ww2);
-    bsy = new QProgressBar(content());
-    bsy->setObjectName(QStringLiteral("bsy"));
-    bsy->setRange(0, 0);
+    std::tie(ww0, WHL, ww2, bsy, ww3, Cmd) = UploadWidgets::warehouseSide(
+        side, content(), QStringLiteral("اختر المستودع ثم اضغط إرسال"), QStringLiteral("إرسال الصور"),
+        QStringLiteral("إرسال"));
     bsy->hide();
-    side->addWidget(bsy);
-    ww3 = new QPushButton(QStringLiteral("إرسال الصور"), content());
-    ww3->setObjectName(QStringLiteral("ww3"));
-    ww3->setFlat(true);
-    side->addWidget(ww3);
-    Cmd = new QPushButton(QStringLiteral("إرسال"), content());
-    Cmd->setObjectName(QStringLiteral("Cmd"));
-    side->addWidget(Cmd);
     root->addLayout(side, 1);
     for (QPushButton *b : {Cmd, ww0, ww3}) connect(b, &QPushButton::clicked, this, &PhotoUploadView::startPass);
 }
@@ -111,9 +88,8 @@ void PhotoUploadView::load() {
 }
 
 void PhotoUploadView::warehousesReplied(const QString &reply) {
-    const auto warehouses = WarehouseListXml::read(reply);
+    const auto warehouses = UploadWidgets::showWarehouses(WHL, reply);
     if (!warehouses) return;
-    WarehouseRnd::show(WHL, *warehouses);
     if (warehouses->isEmpty()) Cmd->setEnabled(false);
     bsy->hide();
 }

@@ -2,7 +2,6 @@
 
 #include "core/Sql.h"
 #include "core/service/Service.h"
-#include "platform/MobileServices.h"
 #include "platform/ActionBar.h"
 #include "platform/ButtonCellDelegate.h"
 #include "platform/MailLink.h"
@@ -15,8 +14,7 @@
 #include "sync/SentCheckXml.h"
 #include "sync/UploadDialogs.h"
 #include "sync/UploadSettings.h"
-#include "sync/WarehouseListXml.h"
-#include "sync/WarehouseRnd.h"
+#include "sync/UploadWidgets.h"
 
 #include <QLabel>
 #include <QListView>
@@ -54,14 +52,9 @@ void SendAllOrdersView::creationComplete() {
         if (SendDocRnd *c = cell(index.row())) c->press();
     });
     main->addWidget(partiesGrid, 1);
-    bsy = new QProgressBar(content());
-    bsy->setObjectName(QStringLiteral("bsy"));
-    bsy->setRange(0, 0);
+    bsy = UploadWidgets::busyBar(content());
     main->addWidget(bsy);
-    er = new QLabel(content());
-    er->setObjectName(QStringLiteral("er"));
-    er->setWordWrap(true);
-    er->setStyleSheet(QStringLiteral("color: #b3261e;"));
+    er = UploadWidgets::errorLine(content());
     main->addWidget(er);
     root->addLayout(main, 3);
 
@@ -69,13 +62,9 @@ void SendAllOrdersView::creationComplete() {
     auto *caption = new QLabel(QStringLiteral("المستودعات"), content());
     caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
     side->addWidget(caption);
-    WHL = new QListView(content());
-    WHL->setObjectName(QStringLiteral("WHL"));
-    WarehouseRnd::setUp(WHL);
+    WHL = UploadWidgets::warehouseList(content());
     side->addWidget(WHL, 1);
-    ww2 = new QLabel(content());
-    ww2->setObjectName(QStringLiteral("ww2"));
-    ww2->setWordWrap(true);
+    ww2 = UploadWidgets::noteLine(content());
     side->addWidget(ww2);
     Cmd = new QPushButton(QStringLiteral("مراسلة الدعم"), content());
     Cmd->setObjectName(QStringLiteral("Cmd"));
@@ -98,8 +87,7 @@ SendDocRnd *SendAllOrdersView::cell(int row) {
 void SendAllOrdersView::viewActivate() {
     WebRequests::setIdleTimeoutMs(UploadIdleTimeoutMs);
     watchNetwork();
-    ww2->setText(QString::fromUtf8(MobileServices::current().isNetworkReachable() ? UploadDialogs::Online
-                                                                                    : UploadDialogs::Offline));
+    ww2->setText(UploadWidgets::networkState());
     if (auto *hub = host<SendAll>()) hub->setTabBarShown(false);
     m_db = std::make_unique<Sql::OwnConnection>();
     const QList<QSqlRecord> devices = Sql::select(*m_db, QStringLiteral("SELECT ID, ExportFile FROM DeviceInfo"));
@@ -154,9 +142,7 @@ void SendAllOrdersView::showList(bool rounded) {
 }
 
 void SendAllOrdersView::warehousesReplied(const QString &reply) {
-    const auto warehouses = WarehouseListXml::read(reply);
-    if (!warehouses) return;
-    WarehouseRnd::show(WHL, *warehouses);
+    if (!UploadWidgets::showWarehouses(WHL, reply)) return;
     bsy->hide();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/service/Service.h"
 #include "platform/MobileServices.h"
-#include "platform/MobileServices.h"
 #include "platform/ViewRegistry.h"
 #include "sync/SendAll.h"
 #include "sync/UploadDialogs.h"

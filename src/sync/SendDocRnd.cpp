@@ -3,7 +3,6 @@
 #include "core/Sql.h"
 #include "core/service/Service.h"
 #include "platform/MobileServices.h"
-#include "platform/MobileServices.h"
 #include "sync/DocumentUploadXml.h"
 #include "sync/SendListHost.h"
 #include "sync/UploadAcceptance.h"

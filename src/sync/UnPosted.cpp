@@ -3,7 +3,6 @@
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
 #include "core/service/Service.h"
-#include "platform/MobileServices.h"
 #include "platform/ActionBar.h"
 #include "platform/ButtonCellDelegate.h"
 #include "platform/MobileServices.h"
@@ -19,7 +18,7 @@
 #include "sync/UnpostedQueryXml.h"
 #include "sync/UploadAcceptance.h"
 #include "sync/UploadDialogs.h"
-#include "sync/WarehouseListXml.h"
+#include "sync/UploadWidgets.h"
 #include "sync/WarehouseRnd.h"
 
 #include <QLabel>
@@ -59,46 +58,22 @@ void UnPosted::creationComplete() {
         ReopenDocRnd(this).press(m_model->typeAt(index.row()), m_model->codeAt(index.row()));
     });
     main->addWidget(partiesGrid, 1);
-    er = new QLabel(content());
-    er->setObjectName(QStringLiteral("er"));
-    er->setWordWrap(true);
-    er->setStyleSheet(QStringLiteral("color: #b3261e;"));
+    er = UploadWidgets::errorLine(content());
     main->addWidget(er);
     root->addLayout(main, 3);
 
     auto *side = new QVBoxLayout;
-    ww0 = new QPushButton(QStringLiteral("اختر المستودع ثم اضغط ترحيل"), content());
-    ww0->setObjectName(QStringLiteral("ww0"));
-    ww0->setFlat(true);
-    side->addWidget(ww0);
-    WHL = new QListView(content());
-    WHL->setObjectName(QStringLiteral("WHL"));
-    WarehouseRnd::setUp(WHL);
-    side->addWidget(WHL, 1);
-    ww2 = new QLabel(content());
-    ww2->setObjectName(QStringLiteral("ww2"));
-    ww2->setWordWrap(true);
-    side->addWidget(ww2);
-    bsy = new QProgressBar(content());
-    bsy->setObjectName(QStringLiteral("bsy"));
-    bsy->setRange(0, 0);
-    side->addWidget(bsy);
-    ww3 = new QPushButton(QStringLiteral("ترحيل الكل"), content());
-    ww3->setObjectName(QStringLiteral("ww3"));
-    ww3->setFlat(true);
+    std::tie(ww0, WHL, ww2, bsy, ww3, Cmd) = UploadWidgets::warehouseSide(
+        side, content(), QStringLiteral("اختر المستودع ثم اضغط ترحيل"), QStringLiteral("ترحيل الكل"),
+        QStringLiteral("ترحيل"));
     ww3->setEnabled(false);  // until a warehouse answer lists none, or a failed export
-    side->addWidget(ww3);
-    Cmd = new QPushButton(QStringLiteral("ترحيل"), content());
-    Cmd->setObjectName(QStringLiteral("Cmd"));
-    side->addWidget(Cmd);
     root->addLayout(side, 1);
     for (QPushButton *b : {Cmd, ww0, ww3}) connect(b, &QPushButton::clicked, this, &UnPosted::startSend);
 }
 
 void UnPosted::viewActivate() {
     m_sending = false;
-    ww2->setText(QString::fromUtf8(MobileServices::current().isNetworkReachable() ? UploadDialogs::Online
-                                                                                    : UploadDialogs::Offline));
+    ww2->setText(UploadWidgets::networkState());
     WebRequests::setIdleTimeoutMs(IdleTimeoutMs);
     m_db = std::make_unique<Sql::OwnConnection>();
     const ConfigTables::DeviceInfo device = ConfigTables::readDeviceInfo(*m_db);
@@ -110,9 +85,8 @@ void UnPosted::viewActivate() {
 }
 
 void UnPosted::warehousesReplied(const QString &reply) {
-    const auto warehouses = WarehouseListXml::read(reply);
+    const auto warehouses = UploadWidgets::showWarehouses(WHL, reply);
     if (!warehouses) return;
-    WarehouseRnd::show(WHL, *warehouses);
     if (warehouses->isEmpty()) ww3->setEnabled(true);
     bsy->hide();
     if (!m_db) return;

@@ -3,6 +3,7 @@
 #include "core/DocumentKinds.h"
 #include "core/Sql.h"
 #include "sync/ReplyRows.h"
+#include "sync/UploadDialogs.h"
 
 #include <QSqlError>
 
@@ -29,7 +30,7 @@ bool commit(Sql::Transaction &t, const QSqlDatabase &db, QString *error) {
 bool apply(const QSqlDatabase &db, const QString &type, const QVariant &code, QString *error) {
     Sql::Transaction t(db);
     if (!t.ok()) {
-        if (error) *error = QStringLiteral("no transaction could be opened");
+        if (error) *error = QString::fromUtf8(UploadDialogs::NoTransaction);
         return false;
     }
     const Sql::Params key{{QStringLiteral(":T"), type}, {QStringLiteral(":C"), code}};
@@ -43,12 +44,12 @@ bool apply(const QSqlDatabase &db, const QString &type, const QVariant &code, QS
 bool applyNamed(const QSqlDatabase &db, const QString &reply, QString *error) {
     const auto named = ReplyRows::read(reply, QStringLiteral("Order"), {QStringLiteral("Type"), QStringLiteral("Code")});
     if (!named) {
-        if (error) *error = QStringLiteral("the answer is not well-formed XML");
+        if (error) *error = QString::fromUtf8(UploadDialogs::UnreadableAnswer);
         return false;
     }
     Sql::Transaction t(db);
     if (!t.ok()) {
-        if (error) *error = QStringLiteral("no transaction could be opened");
+        if (error) *error = QString::fromUtf8(UploadDialogs::NoTransaction);
         return false;
     }
     for (const QStringList &row : *named)

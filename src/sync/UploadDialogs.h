@@ -14,5 +14,7 @@ inline constexpr const char *NoSimUpload = "لا يمكنك ارسال المع�
 // Why a document was not sent, where the upload used to stop without a word.
 inline constexpr const char *NotUnsentAnyMore =
     "لم يرسل المستند: لم يعد بين المستندات غير المرحلة أو أن زبونه غير موجود";
+inline constexpr const char *UnreadableAnswer = "رد الخادم غير مقروء";
+inline constexpr const char *NoTransaction = "تعذر بدء الحفظ في قاعدة البيانات";
 inline constexpr const char *NoLinesToSend = "لم يرسل المستند: لا توجد فيه أسطر يمكن إرسالها";
 }  // namespace UploadDialogs

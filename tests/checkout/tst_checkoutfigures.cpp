@@ -4,10 +4,10 @@
 
 namespace {
 // "qty*price[*qty1*equiv][-discount]" per line, comma separated.
-StockList *lines(const QString &spec, QObject *parent) {
+StockList *lines(const QString &table, QObject *parent) {
     auto *list = new StockList(parent);
     int item = 0;
-    for (const QString &l : spec.split(',', Qt::SkipEmptyParts)) {
+    for (const QString &l : table.split(',', Qt::SkipEmptyParts)) {
         const QStringList d = l.split('-');
         const QStringList p = d[0].split('*');
         StockTrans t;
@@ -29,7 +29,7 @@ class TstCheckoutFigures : public QObject {
     Q_OBJECT
 private slots:
     void totals_data() {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("lineTotals");
         QTest::addColumn<QString>("total");
         QTest::newRow("10.999 shows 10.99") << "1*10.999" << "10.999" << "10.99";
@@ -41,11 +41,11 @@ private slots:
         QTest::newRow("no lines") << "" << "" << "0";
     }
     void totals() {
-        QFETCH(QString, spec);
+        QFETCH(QString, table);
         QFETCH(QString, lineTotals);
         QFETCH(QString, total);
         QObject owner;
-        StockList *list = lines(spec, &owner);
+        StockList *list = lines(table, &owner);
         const double sum = CheckoutFigures::refreshLineTotals(*list);
         QStringList got;
         for (const StockTrans &t : *list) got << QString::number(t.Total);
@@ -72,7 +72,7 @@ private slots:
     }
 
     void familiesScores_data() {
-        QTest::addColumn<QString>("spec");  // found/target faces-found/faces-target per line
+        QTest::addColumn<QString>("table");  // found/target faces-found/faces-target per line
         QTest::addColumn<int>("extraCount");
         QTest::addColumn<int>("extraTarget");
         QTest::addColumn<QStringList>("shown");  // distribution, facing, extra points, average
@@ -86,13 +86,13 @@ private slots:
                                                << QStringList{"0.00%", "0.00%", "0.00%", "0.00%"};
     }
     void familiesScores() {
-        QFETCH(QString, spec);
+        QFETCH(QString, table);
         QFETCH(int, extraCount);
         QFETCH(int, extraTarget);
         QFETCH(QStringList, shown);
         StockList list;
         int item = 0;
-        for (const QString &l : spec.split(',', Qt::SkipEmptyParts)) {
+        for (const QString &l : table.split(',', Qt::SkipEmptyParts)) {
             const QStringList parts = l.split(' ');
             StockTrans t;
             t.ItemCode = ++item;

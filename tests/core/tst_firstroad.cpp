@@ -4,8 +4,16 @@
 #include "FakeCompanyServer.h"
 #include "MasterDataPackageBuilder.h"
 #include "archive/AllOrders.h"
+#include "archive/CustomerDetailedView.h"
+#include "archive/CustomerHistoryMain.h"
+#include "archive/CustomerHistoryView.h"
+#include "archive/CustomerNotesView.h"
 #include "archive/DayListView.h"
 #include "archive/DetailStockView.h"
+#include "catalog/VanSale.h"
+#include "catalog/CatalogBrowser.h"
+#include "catalog/Cataloge.h"
+#include "catalog/gridView.h"
 #include "checkout/ChecoutView.h"
 #include "core/Connection.h"
 #include "core/LoginSettings.h"
@@ -24,8 +32,6 @@
 #include "entry/EntryFrame.h"
 #include "entry/TestListView.h"
 #include "platform/Callout.h"
-#include "promotions/PromotionCallout.h"
-#include "promotions/PromotionPopup.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/PrinterBridgeRecording.h"
@@ -36,6 +42,8 @@
 #include "platform/Timers.h"
 #include "platform/View.h"
 #include "platform/ViewRegistry.h"
+#include "promotions/PromotionCallout.h"
+#include "promotions/PromotionPopup.h"
 #include "receipts/AllAging.h"
 #include "receipts/PartiesGrid.h"
 #include "receipts/PaymentTab.h"
@@ -377,6 +385,7 @@ private slots:
         QTest::mouseClick(plan->CmdHome, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         MobileServices::overrideNetworkType(std::nullopt);
+
         {
             // A count of his own items from tile 7: two items counted, the count saved from the
             // frame's checkout, and the next count lists what was counted as the last count.
@@ -445,26 +454,44 @@ private slots:
             nav->popToFirstView();
         }
 
-        // The settings button and the installation's access code open the device settings; their
-        // save gives the device its number and leads home.
+        // The customer's order history on his dashboard: the order, printed as a price quotation
+        // and copied into a new invoice; a note on the tasks tab.
         {
-            QSettings s(LoginSettings::filePath(), QSettings::IniFormat);
-            s.setValue("Admin/AccessCode", PasswordHash::hash("2468"));
-            s.sync();
+            RecordingPrinters printers;
+            QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+            auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+            QVERIFY(customers);
+            customers->Fill("الأمل");
+            customers->openRow(0);
+            auto *visit = qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            QVERIFY(visit);
+            visit->Execute(DashAction::OrderArchive);
+            auto *history = qobject_cast<CustomerHistoryMain *>(visit->TbDash->navigatorAt(1)->activeView());
+            QVERIFY(history);
+            auto *list = qobject_cast<CustomerHistoryView *>(history->TabV()->navigatorAt(0)->activeView());
+            QCOMPARE(list->rows().size(), 1);
+            list->touchRow(0);
+            auto *order = qobject_cast<CustomerDetailedView *>(history->TabV()->navigatorAt(1)->activeView());
+            QVERIFY(order);
+            QCOMPARE(order->TxtTotal->text(), QString("9"));
+            QTest::mouseClick(order->CmdPrint, Qt::LeftButton);
+            QCOMPARE(printers.log().jobs.size(), 1);
+            QCOMPARE(printers.log().jobs[0].target, QString("AA:BB:CC:DD:EE:FF##00##00"));
+            QVERIFY(printers.log().jobs[0].zpl.contains("^FD  عرض سعر ^FS"));
+            QTest::mouseClick(order->CmdCopy0, Qt::LeftButton);
+            QCOMPARE(nav->names().last(), QString("ListViewTab"));
+            QCOMPARE(Order::Ord.Hdr.Type, QString("S"));
+            QCOMPARE(Order::Ord.Stock.size(), 1);
+            nav->popView();
+            visit->Execute(DashAction::Tasks);
+            auto *notes = qobject_cast<CustomerNotesView *>(visit->TbDash->navigatorAt(8)->activeView());
+            QVERIFY(notes);
+            notes->TxtNote->setText("يفضل التسليم صباحا");
+            QTest::mouseClick(notes->CmdAdd, Qt::LeftButton);
+            QCOMPARE(notes->notes().size(), 1);
+            nav->popToFirstView();
         }
-        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdPassword"), Qt::LeftButton);
-        QCOMPARE(nav->names().last(), QString("Password"));
-        nav->activeView()->findChild<QLineEdit *>("TxtPass")->setText("2468");
-        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdOpen"), Qt::LeftButton);
-        QCOMPARE(nav->names().last(), QString("DbAdmin"));
-        auto *deviceId = nav->activeView()->findChild<QLineEdit *>("TXtDeviceId");
-        QCOMPARE(deviceId->text(), QString("3"));
-        deviceId->setText("4");
-        auto *saveError = nav->activeView()->findChild<QLabel *>("Lbl");
-        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdSave"), Qt::LeftButton);
-        QVERIFY2(saveError->text().isEmpty(), qPrintable(saveError->text()));
-        QCOMPARE(nav->names(), QStringList({"NewHome"}));
-        QCOMPARE(nav->activeView()->findChild<QLabel *>("lblserver0")->text(), QString("4"));
+
         {
             // The company's stock of an item from the list entry's stock button: the stored order's
             // line goes to the company first and the order is marked reported.
@@ -492,6 +519,84 @@ private slots:
             QTest::mouseClick(Callout::openCallouts().last()->findChild<QPushButton *>("CmdClose"), Qt::LeftButton);
             QVERIFY(Callout::openCallouts().isEmpty());
             nav->popToFirstView();
+        }
+
+        // A van sale: the customer's barcode tile, two scans of the juice, and the cart sees the line.
+        QVERIFY(Sql::exec(Connection::sqlConnection, "UPDATE Item SET ExternalCode = '0101' WHERE ItemCode = 101"));
+        QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+        auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+        QVERIFY(customers);
+        customers->Fill("الأمل");
+        customers->openRow(0);
+        qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::BarcodeSale));
+        QCOMPARE(nav->names().last(), QString("VanSaleTab"));
+        auto *sale = qobject_cast<VanSale *>(qobject_cast<EntryFrame *>(nav->activeView())->inner()->activeView());
+        QVERIFY(sale);
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClicks(sale->searchBox(), "0101");
+            QTest::keyClick(sale->searchBox(), Qt::Key_Return);
+        }
+        QCOMPARE(Order::Ord.Hdr.Type, QString("O"));
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+        QCOMPARE(Order::Ord.Stock.at(0).QTY, 2.0);
+        QCOMPARE(sale->findChild<QLabel *>("TxtTotal")->text(), QString("5"));
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdCart"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("CartView"));
+        nav->popToFirstView();
+
+        // The settings button and the installation's access code open the device settings; their
+        // save gives the device its number and leads home.
+        {
+            QSettings s(LoginSettings::filePath(), QSettings::IniFormat);
+            s.setValue("Admin/AccessCode", PasswordHash::hash("2468"));
+            s.sync();
+        }
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdPassword"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("Password"));
+        nav->activeView()->findChild<QLineEdit *>("TxtPass")->setText("2468");
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdOpen"), Qt::LeftButton);
+        QCOMPARE(nav->names().last(), QString("DbAdmin"));
+        auto *deviceId = nav->activeView()->findChild<QLineEdit *>("TXtDeviceId");
+        QCOMPARE(deviceId->text(), QString("3"));
+        deviceId->setText("4");
+        auto *saveError = nav->activeView()->findChild<QLabel *>("Lbl");
+        QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdSave"), Qt::LeftButton);
+        QVERIFY2(saveError->text().isEmpty(), qPrintable(saveError->text()));
+        QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        QCOMPARE(nav->activeView()->findChild<QLabel *>("lblserver0")->text(), QString("4"));
+
+        {
+            // The grid order from the dashboard's "جدول طلبية": the grid screen in its frame, an
+            // item's plus, and the cart shows the line.
+            QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+            auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+            QVERIFY(customers);
+            customers->Fill("الأمل");
+            customers->openRow(0);
+            qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::OrderGrid));
+            QTest::mouseClick(Callout::openCallouts().last()->findChild<QPushButton *>("VisitType1"), Qt::LeftButton);
+            QCOMPARE(nav->names().last(), QString("gridTab"));
+            auto *grid = qobject_cast<gridView *>(qobject_cast<EntryFrame *>(nav->activeView())->inner()->activeView());
+            QVERIFY(grid);
+            QCOMPARE(Order::Ord.Hdr.Type, QString("O"));
+            grid->browser().tapCategory(0);
+            grid->tapItem(0);
+            QTest::mouseClick(grid->findChild<QPushButton *>("cmdPlus"), Qt::LeftButton);
+            QTest::mouseClick(nav->activeView()->findChild<QPushButton *>("CmdCart"), Qt::LeftButton);
+            QCOMPARE(nav->names().last(), QString("CartView"));
+            QCOMPARE(Order::Ord.Stock.size(), 1);
+            QCOMPARE(Order::Ord.Stock.at(0).ItemCode, 101.0);
+            QCOMPARE(Order::Ord.Stock.at(0).Total, 2.5);
+            nav->popToFirstView();
+
+            // The home menu's catalog: all items as tiles, and the exit leads home.
+            QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCatalog"), Qt::LeftButton);
+            auto *catalog = qobject_cast<Cataloge *>(nav->activeView());
+            QVERIFY(catalog);
+            QTest::mouseClick(catalog->findChild<QPushButton *>("allitems"), Qt::LeftButton);
+            QVERIFY(catalog->browser().items()->size() >= 1);
+            QTest::mouseClick(catalog->findChild<QPushButton *>("Cmdexit"), Qt::LeftButton);
+            QCOMPARE(nav->names(), QStringList({"NewHome"}));
         }
     }
 

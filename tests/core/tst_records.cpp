@@ -203,6 +203,35 @@ private slots:
         QCOMPARE(serials(list), (QList<int>{5, 1}));
     }
 
+    // Van sale keeps its lines newest first; the order goes with the document's copies, and
+    // the cart's ascending sort replaces it.
+    void highestSerialFirstStaysWithTheList() {
+        OrderClass doc;
+        StockList &list = doc.Stock;
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list.append(line(1, 1, 1, 0));
+        list.append(line(2, 1, 1, 2));
+        list.append(line(3, 1, 1, 1));
+        list.sortBySerial(Qt::DescendingOrder);
+        QCOMPARE(serials(list), (QList<int>{2, 1, 0}));
+        QCOMPARE(list.append(line(4, 1, 1, 3)), 0);
+        QCOMPARE(list.append(line(5, 1, 1, 1)), 3);  // beside the line already at 1, after it
+        QCOMPARE(serials(list), (QList<int>{3, 2, 1, 1, 0}));
+        StockTrans moved = list.at(4);
+        moved.Serial = 9;
+        QCOMPARE(list.replace(4, moved), 0);
+
+        OrderClass copy = doc;
+        QVERIFY(copy.Stock.isSortedBySerial());
+        QCOMPARE(copy.Stock.serialOrder(), Qt::DescendingOrder);
+        QCOMPARE(copy.Stock.append(line(6, 1, 1, 10)), 0);
+
+        list.sortBySerial();
+        QCOMPARE(serials(list), (QList<int>{1, 1, 2, 3, 9}));
+        QCOMPARE(list.serialOrder(), Qt::AscendingOrder);
+        QCOMPARE(list.append(line(7, 1, 1, 4)), 4);
+    }
+
     void documentLinesStoreAndReload_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("inOut");

@@ -180,6 +180,7 @@ private slots:
         QFETCH(QStringList, passes);
         RecordingRules olderChecks, rules;
         olderChecks.bonus = QStringLiteral("3");
+        EntryRules *wasOlder = &EntryRules::older(), *was = &EntryRules::installed();
         EntryRules::installOlder(&olderChecks);
         EntryRules::install(&rules);
         {
@@ -193,10 +194,22 @@ private slots:
             // The bonus the older pass writes is stored with the same change.
             QCOMPARE(Order::Ord.Stock.at(0).Bonos, olderPasses.isEmpty() ? 0.0 : 3.0);
         }
-        EntryRules::installOlder(nullptr);
-        EntryRules::install(nullptr);
+        EntryRules::installOlder(wasOlder);
+        EntryRules::install(was);
         QCOMPARE(olderChecks.passes, olderPasses);
         QCOMPARE(rules.passes, passes);
+    }
+
+    // The older checks installed with the promotions: the item bonus of the best Bonses tier
+    // goes with the same change.
+    void theOlderChecksRunOnTheOlderScreen() {
+        Screen s("ItemsView");
+        s.db.run("INSERT INTO Bonses VALUES ('101', 10, 1), ('101', 24, 3)");
+        s.tapCategory(1);
+        s.view->tapItem(s.rowOf(101));
+        s.view->entry().setField(ItemEntry::Field::Qty, "30");
+        s.view->entry().AddItem(101);
+        QCOMPARE(Order::Ord.Stock.at(0).Bonos, 3.0);
     }
 
     void doubleTapOnThePicture_data() {

@@ -1,7 +1,6 @@
 #include "ReportFixture.h"
 #include "core/Text.h"
 #include "reports/CollectionReport.h"
-#include "core/Text.h"
 #include "reports/SalesManDay.h"
 #include "reports/TodaysDocuments.h"
 #include "platform/Navigator.h"

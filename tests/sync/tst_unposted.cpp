@@ -162,6 +162,36 @@ private slots:
         QCOMPARE(s.dialogs(), QStringList{"|" + QString::fromUtf8(UploadDialogs::Done)});
     }
 
+    void bulkAnswerNotRecorded_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("reason");  // in er
+        const QString both = "<R><Order><Type>O</Type><Code>5</Code></Order><Order><Type>P</Type><Code>6</Code></Order></R>";
+        QTest::newRow("answer not readable") << "<R><Order><Type>O</Type><Code>5</Code></Order>" << ""
+                                             << QString::fromUtf8(UploadDialogs::UnreadableAnswer);
+        QTest::newRow("second row refused")
+            << both << "CREATE TRIGGER refuse BEFORE UPDATE ON Header WHEN old.Type = 'P' BEGIN SELECT RAISE(ABORT, 'disk full'); END"
+            << "disk full";
+    }
+    void bulkAnswerNotRecorded() {
+        QFETCH(QString, answer);
+        QFETCH(QString, trigger);
+        QFETCH(QString, reason);
+        UploadScreens s;
+        addOrders(s.f);
+        UnPosted *v = open(s);
+        if (!trigger.isEmpty()) QVERIFY(s.f.exec(trigger));
+        s.server.setReply("SaveOrdersNew", Reply::result(answer));
+        s.dialogs();
+        QTest::mouseClick(v->Cmd, Qt::LeftButton);
+        QTRY_VERIFY(!v->isSending());
+        // Nothing of the answer is kept: both documents stay unsent, to be sent again.
+        QCOMPARE(UploadFixture::status(s.f, 5, "O"), 0);
+        QCOMPARE(UploadFixture::status(s.f, 6, "P"), 0);
+        QVERIFY2(v->er->text().contains(reason), qPrintable(v->er->text()));
+        QCOMPARE(s.dialogs(), QStringList{"|" + QString::fromUtf8(UploadDialogs::SendFailed)});
+    }
+
     void bulkSendWithoutWarehouse() {
         UploadScreens s;
         addOrders(s.f);

@@ -447,6 +447,10 @@ QList<BuildDB::Step> makeSteps() {
     steps << S{85, {index("SalesManItemTarget", "ItemCode")}};
     steps << S{86, {index("Item", "Parent1"), index("Item", "Parent2"), index("Item", "Parent3"),
                     index("Item", "Parent4"), index("Item", "Parent5"), index("Item", "Parent6")}};
+    // The van sale's scan: an item by its external code.
+    steps << S{87, {index("Item", "ExternalCode")}};
+    // The catalog's last price: a line's header by its code and type.
+    steps << S{88, {index("Header", "Code, Type")}};
     return steps;
 }
 

@@ -11,8 +11,11 @@ int StockList::indexOfItem(double itemCode) const {
 }
 
 int StockList::sortedPlace(int serial) const {
-    const auto it = std::upper_bound(m_lines.cbegin(), m_lines.cend(), serial,
-                                     [](int s, const StockTrans &l) { return s < l.Serial; });
+    const auto it = m_order == Qt::AscendingOrder
+                        ? std::upper_bound(m_lines.cbegin(), m_lines.cend(), serial,
+                                           [](int s, const StockTrans &l) { return s < l.Serial; })
+                        : std::upper_bound(m_lines.cbegin(), m_lines.cend(), serial,
+                                           [](int s, const StockTrans &l) { return s > l.Serial; });
     return int(it - m_lines.cbegin());
 }
 
@@ -50,6 +53,7 @@ void StockList::assign(const StockList &other) {
     beginResetModel();
     m_lines = other.m_lines;
     m_sorted = other.m_sorted;
+    m_order = other.m_order;
     endResetModel();
 }
 
@@ -57,14 +61,20 @@ void StockList::assign(const QList<StockTrans> &lines) {
     beginResetModel();
     m_lines = lines;
     m_sorted = false;
+    m_order = Qt::AscendingOrder;
     endResetModel();
 }
 
-void StockList::sortBySerial() {
+void StockList::sortBySerial(Qt::SortOrder order) {
     emit layoutAboutToBeChanged();
-    std::stable_sort(m_lines.begin(), m_lines.end(),
-                     [](const StockTrans &a, const StockTrans &b) { return a.Serial < b.Serial; });
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(m_lines.begin(), m_lines.end(),
+                         [](const StockTrans &a, const StockTrans &b) { return a.Serial < b.Serial; });
+    else
+        std::stable_sort(m_lines.begin(), m_lines.end(),
+                         [](const StockTrans &a, const StockTrans &b) { return a.Serial > b.Serial; });
     m_sorted = true;
+    m_order = order;
     emit layoutChanged();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The ordered lines of a document as a list model, so that list controls show it directly
-// and follow every addition, change and removal. A sort by Serial, once set, belongs to the
-// list: readers see the lines in that order and added lines take their place in it.
+// and follow every addition, change and removal. A sort by Serial (ascending, or newest
+// first), once set, belongs to the list: readers see the lines in that order and added lines
+// take their place in it.
 
 #include "core/records/StockTrans.h"
 
@@ -35,17 +36,21 @@ public:
     void assign(const StockList &other);
     void assign(const QList<StockTrans> &lines);
 
-    // Orders the lines by Serial, ascending, from now on (equal serials keep their order).
-    void sortBySerial();
+    // Orders the lines by Serial from now on, ascending unless asked for the highest first
+    // (equal serials keep their order); the last sort asked for holds.
+    void sortBySerial(Qt::SortOrder order = Qt::AscendingOrder);
     bool isSortedBySerial() const { return m_sorted; }
+    Qt::SortOrder serialOrder() const { return m_order; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    int sortedPlace(int serial) const;  // first row after every line with Serial <= serial
+    // First row after every line that comes before or beside `serial` in the sort.
+    int sortedPlace(int serial) const;
 
     QList<StockTrans> m_lines;
     bool m_sorted = false;
+    Qt::SortOrder m_order = Qt::AscendingOrder;
 };

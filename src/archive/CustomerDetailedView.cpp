@@ -1,0 +1,239 @@
+#include "archive/CustomerDetailedView.h"
+
+#include "archive/CustomerHistoryHost.h"
+#include "archive/CustomerOrderDetail.h"
+#include "archive/DetailLinesModel.h"
+#include "archive/DocumentReopen.h"
+#include "archive/PriceQuotation.h"
+#include "core/Connection.h"
+#include "core/Order.h"
+#include "core/Text.h"
+#include "core/database/ConfigTables.h"
+#include "platform/ActionBar.h"
+#include "platform/Callout.h"
+#include "platform/CaptionHeaderRenderer.h"
+#include "platform/TabbedNavigator.h"
+#include "platform/TapLabel.h"
+#include "platform/ViewRegistry.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScroller>
+#include <QTableView>
+
+namespace {
+
+TapLabel *titleLabel(const QString &text, const QString &name, const QString &style) {
+    auto *label = new TapLabel(text);
+    label->setObjectName(name);
+    label->setStyleSheet(style);
+    return label;
+}
+
+}  // namespace
+
+CustomerDetailedView::CustomerDetailedView(QWidget *parent) : View(parent), m_model(new DetailLinesModel(this)) {
+    setLayoutDirection(Qt::RightToLeft);
+    setTitle(QString());
+    connect(actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"),
+                                             QStringLiteral(":/dash-return.svg")),
+            &QPushButton::clicked, this, &CustomerDetailedView::back);
+
+    const QString caption = QStringLiteral("font-size: 14pt; color: #555;");
+    const QString value = QStringLiteral("font-size: 18pt; font-weight: bold; color: #0b5e7e;");
+    LblCustomer0 = titleLabel(QStringLiteral("الزبون:"), QStringLiteral("LblCustomer0"), caption);
+    TxtCustomer = titleLabel(QString(), QStringLiteral("TxtCustomer"), value);
+    LblCustomer1 = titleLabel(QStringLiteral("المجموع:"), QStringLiteral("LblCustomer1"), caption);
+    TxtTotal = titleLabel(QString(), QStringLiteral("TxtTotal"), value);
+    TxtCode = titleLabel(QStringLiteral("طلبية"), QStringLiteral("TxtCode"), caption);
+    auto *ww = titleLabel(QStringLiteral("تفاصيل"), QStringLiteral("ww"), caption);
+    for (QLabel *l : {static_cast<QLabel *>(ww), TxtCode, static_cast<QLabel *>(LblCustomer0),
+                      static_cast<QLabel *>(TxtCustomer), static_cast<QLabel *>(LblCustomer1), TxtTotal})
+        actionBar()->addActionWidget(l);
+    for (TapLabel *l : {LblCustomer0, LblCustomer1, TxtCustomer})
+        connect(l, &TapLabel::tapped, this, &CustomerDetailedView::back);
+
+    CmdEdit = actionBar()->addActionButton(QStringLiteral("تعديل"), QStringLiteral("CmdEdit"));
+    Cmdd = actionBar()->addActionButton(QStringLiteral("حذف"), QStringLiteral("Cmdd"), QStringLiteral(":/dash-remove.svg"));
+    CmdCopy0 = actionBar()->addActionButton(QStringLiteral("نسخ إلى فاتورة"), QStringLiteral("CmdCopy0"));
+    CmdPrint = actionBar()->addActionButton(QStringLiteral("طباعة عرض سعر"), QStringLiteral("CmdPrint"));
+    for (QPushButton *b : {CmdEdit, Cmdd, CmdCopy0, CmdPrint}) b->setMinimumHeight(56);
+    connect(CmdEdit, &QPushButton::clicked, this, &CustomerDetailedView::InitOrder);
+    connect(Cmdd, &QPushButton::clicked, this, &CustomerDetailedView::askDelete);
+    connect(CmdCopy0, &QPushButton::clicked, this, &CustomerDetailedView::InitInvoice);
+    connect(CmdPrint, &QPushButton::clicked, this, &CustomerDetailedView::CmdPrint_clickHandler);
+
+    auto *layout = new QVBoxLayout(content());
+    layout->setContentsMargins(20, 12, 20, 12);
+    Lst = new QTableView(content());
+    Lst->setObjectName(QStringLiteral("Lst"));
+    Lst->setModel(m_model);
+    QStringList captions;
+    for (int c = 0; c < DetailLinesModel::ColumnCount; ++c) captions << DetailLinesModel::caption(c);
+    CaptionHeaderRenderer *header = CaptionHeaderRenderer::install(Lst, captions);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setMinimumHeight(48);
+    Lst->verticalHeader()->hide();
+    Lst->verticalHeader()->setDefaultSectionSize(56);
+    Lst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Lst->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Lst->setSelectionMode(QAbstractItemView::SingleSelection);
+    Lst->setAlternatingRowColors(true);
+    Lst->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The history's detail has no tick column; the second-unit columns wait for ShowUnit2.
+    for (int c : {int(DetailLinesModel::Check), int(DetailLinesModel::Price2), int(DetailLinesModel::QTY2)})
+        Lst->setColumnHidden(c, true);
+    QScroller::grabGesture(Lst->viewport(), QScroller::LeftMouseButtonGesture);
+    connect(Lst, &QTableView::doubleClicked, this, &CustomerDetailedView::openPicture);
+    layout->addWidget(Lst, 1);
+}
+
+CustomerDetailedView::~CustomerDetailedView() = default;
+
+const QList<DetailLine> &CustomerDetailedView::lines() const { return m_model->lines(); }
+
+QString CustomerDetailedView::code() const {
+    const CustomerHistoryHost *host = CustomerHistoryHost::of(this);
+    return host ? host->TxtCode()->text() : QString();
+}
+
+QString CustomerDetailedView::type() const {
+    const CustomerHistoryHost *host = CustomerHistoryHost::of(this);
+    return host ? host->TxtType()->text() : QString();
+}
+
+void CustomerDetailedView::viewActivate() {
+    TxtTotal->clear();
+    TxtCustomer->clear();
+    m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
+    m_model->setLines(DocumentDetail::read(*m_db, code(), type()).lines);
+
+    const CustomerOrderHead head = CustomerOrderDetail::readHead(*m_db, code(), type());
+    if (head.found) {
+        // Plain digits: the quotation prints this text unchanged.
+        TxtTotal->setText(head.total.isNull() ? QString() : NumberText(head.total.toDouble()));
+        TxtCustomer->setText(head.name);
+        // Decided afresh for every order: an unsent one after a sent one offers both again.
+        Cmdd->setVisible(!head.posted);
+        CmdEdit->setVisible(!head.posted);
+    }
+
+    if (DocumentDetail::showUnit2(Connection::sqlConnection)) {
+        Lst->setColumnHidden(DetailLinesModel::Price2, false);
+        Lst->setColumnHidden(DetailLinesModel::QTY2, false);
+    }
+
+    const ConfigTables::Company company = ConfigTables::readCompany();
+    Printer = company.printer();
+    CompanyName = company.name();
+    VatNumber = company.vatNumber();
+    SalesManName = company.salesManName();
+}
+
+void CustomerDetailedView::viewDeactivate() {
+    if (m_picture) m_picture->closeWith();
+    if (m_alert) m_alert->closeWith();
+}
+
+void CustomerDetailedView::back() {
+    if (CustomerHistoryHost *host = CustomerHistoryHost::of(this))
+        host->TabV()->setSelectedIndex(CustomerHistoryHost::ListTab);
+}
+
+void CustomerDetailedView::InitOrder() { reopen(false); }
+
+void CustomerDetailedView::InitInvoice() { reopen(true); }
+
+void CustomerDetailedView::reopen(bool copy) {
+    CustomerHistoryHost *host = CustomerHistoryHost::of(this);
+    if (!m_db || !host) return;
+    DocumentReopen::Request request;
+    request.kind = copy ? DocumentReopen::Kind::Copy : DocumentReopen::Kind::Edit;
+    request.code = code();
+    request.type = type();
+    request.customerName = TxtCustomer->text();
+    request.showMainTab = 0;  // ListViewTab opens on the main navigator and hides nothing
+    const DocumentReopen::Result result = DocumentReopen::run(*m_db, request);
+    if (result.opened()) host->CallMain(result.navigation);
+}
+
+void CustomerDetailedView::askDelete() {
+    if (m_alert) return;
+    m_alert = new Callout(Cmdd, this);
+    m_alert->setObjectName(QStringLiteral("AlertMe"));
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(new QLabel(QStringLiteral("هل تريد حذف الطلبية؟"), box));
+    auto *keys = new QHBoxLayout;
+    auto *yes = new QPushButton(QStringLiteral("حذف"), box);
+    yes->setObjectName(QStringLiteral("CmdConfirm"));
+    auto *no = new QPushButton(QStringLiteral("إلغاء"), box);
+    no->setObjectName(QStringLiteral("CmdCancel"));
+    for (QPushButton *b : {yes, no}) {
+        b->setMinimumSize(140, 56);
+        keys->addWidget(b);
+    }
+    layout->addLayout(keys);
+    m_alert->setContent(box);
+    connect(yes, &QPushButton::clicked, this, &CustomerDetailedView::confirmDelete);
+    Callout *alert = m_alert;
+    connect(no, &QPushButton::clicked, alert, [alert] { alert->closeWith(false); });
+    m_alert->openAnchored();
+}
+
+void CustomerDetailedView::confirmDelete() {
+    // Header and lines go together or not at all; the list then shows what is stored.
+    if (m_db) DocumentDetail::remove(*m_db, code(), type());
+    if (m_alert) m_alert->closeWith(true);
+    back();
+}
+
+void CustomerDetailedView::CmdPrint_clickHandler() {
+    if (!m_db) return;
+    DocumentReopen::Request request;
+    request.kind = DocumentReopen::Kind::Edit;
+    request.code = code();
+    request.type = type();
+    request.customerName = TxtCustomer->text();
+    request.readCustomer = false;
+    // The current document is replaced whether or not anything prints.
+    if (DocumentReopen::run(*m_db, request).opened()) PrintInvoice(PriceQuotation::Mark, PriceQuotation::Title);
+}
+
+void CustomerDetailedView::PrintInvoice(const QString &mark, const QString &title) {
+    const PriceQuotation::Screen screen{Printer, CompanyName, VatNumber, SalesManName, TxtTotal->text()};
+    PriceQuotation::print(Order::Ord, screen, mark, title, m_clock ? m_clock() : QDateTime::currentDateTime());
+}
+
+void CustomerDetailedView::openPicture() {
+    const QModelIndex current = Lst->currentIndex();
+    if (current.isValid() && current.row() < lines().size())
+        if (const auto pic = DocumentDetail::picture(Connection::sqlConnection, lines().at(current.row()).ItemCode)) {
+            QPixmap p;
+            p.loadFromData(*pic);
+            m_img = p;
+        }
+    if (m_picture) m_picture->closeWith();
+    m_picture = new Callout(LblCustomer1, this);
+    m_picture->setObjectName(QStringLiteral("OpenPic"));
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    auto *img = new QLabel(box);
+    img->setObjectName(QStringLiteral("img"));
+    img->setAlignment(Qt::AlignCenter);
+    img->setMinimumSize(500, 340);
+    if (!m_img.isNull()) img->setPixmap(m_img.scaled(500, 340, Qt::KeepAspectRatio));
+    auto *close = new QPushButton(QStringLiteral("إغلاق"), box);
+    close->setObjectName(QStringLiteral("CmdClose"));
+    close->setMinimumSize(140, 56);
+    layout->addWidget(img, 1);
+    layout->addWidget(close);
+    m_picture->setContent(box);
+    Callout *picture = m_picture;
+    connect(close, &QPushButton::clicked, picture, [picture] { picture->closeWith(); });
+    m_picture->openAnchored();
+}
+
+VX_REGISTER_VIEW(CustomerDetailedView, "CustomerDetailedView")
