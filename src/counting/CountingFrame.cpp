@@ -39,9 +39,11 @@ CountingFrame::CountingFrame(bool withCart, QWidget *parent) : View(parent) {
     LblCustomer->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold;"));
     LblOPP = new QLabel(content());
     LblOPP->setObjectName(QStringLiteral("LblOPP"));
+    LblOPP->setStyleSheet(QStringLiteral("font-size: 15pt; color: #0b5e7e;"));
     auto *labels = new QHBoxLayout;
     labels->setContentsMargins(12, 4, 12, 4);
     labels->addWidget(LblCustomer);
+    labels->addSpacing(24);
     labels->addWidget(LblOPP);
     labels->addStretch(1);
 

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "counting/Counting2.h"
 #include "counting/CountingInnerClass1.h"
+#include "counting/CountingTab.h"
 #include "entry/ItemPictureCallout.h"
 #include "platform/Navigator.h"
 
@@ -84,6 +85,20 @@ private slots:
         }
         QVERIFY(seen >= 2);
         screen->grab().save(QDir::temp().filePath("counting.png"));
+    }
+
+    void frameRunsTheCountingScreen() {
+        ScreenFixture f;
+        Order::Ord.Hdr.CustName = "بقالة النور";
+        auto *frame = qobject_cast<CountingTab *>(f.nav.pushView("CountingTab", {{"OPP", 0}}));
+        QVERIFY(frame);
+        frame->resize(1280, 800);
+        auto *screen = qobject_cast<Counting *>(frame->Tab->activeView());
+        QVERIFY(screen);
+        QVERIFY(!qobject_cast<Counting2 *>(screen));
+        screen->browser().allItems();
+        QCOMPARE(screen->browser().items()->size(), 4);
+        frame->grab().save(QDir::temp().filePath("countingtab.png"));
     }
 
     void markButtonsWriteTheTappedItem() {
