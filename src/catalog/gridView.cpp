@@ -14,8 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-TestListView::Design gridDesign() {
+TestListView::Design gridView::design() {
     TestListView::Design d;
     d.entry.decimals = 2;
     d.entry.secondPass = false;
@@ -31,13 +30,16 @@ TestListView::Design gridDesign() {
     return d;
 }
 
+namespace {
 QPushButton *key(const QString &text, const QString &name, QWidget *parent) {
     return EntryControls::key(text, name, parent, 180);
 }
 }  // namespace
 
-gridView::gridView(QWidget *parent)
-    : TestListView(gridDesign(), parent), m_localStock(new StockCheck(nullptr, this)) {
+gridView::gridView(QWidget *parent) : gridView(design(), parent) {}
+
+gridView::gridView(Design design, QWidget *parent)
+    : TestListView(std::move(design), parent), m_localStock(new StockCheck(nullptr, this)) {
     QListView *list = itemList();
     list->setViewMode(QListView::ListMode);
     list->setFlow(QListView::TopToBottom);

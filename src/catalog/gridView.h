@@ -29,7 +29,11 @@ public:
     void openSort();  // CmdsORTm0
     StockCheck &localStock() const { return *m_localStock; }
 
+    // The grid's design, for the screens built on it.
+    static Design design();
+
 protected:
+    gridView(Design design, QWidget *parent);
     void openStockCheck() override;  // CmdsORTm and CmdBonus: the local figure
 
 private:

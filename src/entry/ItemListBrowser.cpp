@@ -193,8 +193,9 @@ bool ItemListBrowser::display(double code) {
     if (doc.Hdr.CustomerPL.isEmpty()) doc.Hdr.CustomerPL = QStringLiteral("0");
     const auto list = code == 0 ? ItemLists::List::All : ItemLists::List::Category;
     QList<ItemRecord> rows;
-    const bool ok = ItemLists::read(m_entry->db(), ItemLists::build(list, filter, doc.Hdr.CustomerPL, code, Clicks),
-                                    &rows);
+    const bool ok = m_mode.lister
+        ? m_mode.lister(list, code, Clicks, &rows)
+        : ItemLists::read(m_entry->db(), ItemLists::build(list, filter, doc.Hdr.CustomerPL, code, Clicks), &rows);
     const bool filled = ok && !rows.isEmpty();
     if (filled) {
         fillItems(rows);
@@ -220,6 +221,12 @@ bool ItemListBrowser::prepareSearch() {
 void ItemListBrowser::search(const QString &text) {
     if (!m_mode.keepsSelection) m_entry->Code = 0;
     if (text.size() <= 2) return;
+    if (m_mode.lister) {
+        QList<ItemRecord> rows;
+        if (m_mode.lister(ItemLists::List::Search, text, Clicks, &rows)) fillItems(rows);
+        m_entry->Total();
+        return;
+    }
     const QString priceList = this->priceList();
     QList<ItemRecord> rows;
     bool found = false;
@@ -246,13 +253,22 @@ void ItemListBrowser::search(const QString &text) {
 
 void ItemListBrowser::manufacturer(double code) {
     QList<ItemRecord> rows;
-    ItemLists::read(m_entry->db(),
-                    ItemLists::build(ItemLists::List::Manufacturer, filter, priceList(), code), &rows);
-    fillItems(rows);
+    const bool ok = m_mode.lister
+        ? m_mode.lister(ItemLists::List::Manufacturer, code, Clicks, &rows)
+        : ItemLists::read(m_entry->db(), ItemLists::build(ItemLists::List::Manufacturer, filter, priceList(), code),
+                          &rows);
+    if (ok || !m_mode.lister) fillItems(rows);
     emit mainPanelRequested();
 }
 
 void ItemListBrowser::sort(ItemLists::Order order) {
+    if (m_mode.sorter) {
+        QList<ItemRecord> rows;
+        for (int r = 0; r < m_items.size(); ++r) rows << m_items.record(r);
+        m_mode.sorter(order, &rows);
+        fillItems(rows);
+        return;
+    }
     ItemLists::Filter sorted = filter;
     sorted.order = order;
     QList<ItemRecord> rows;

@@ -10,6 +10,7 @@
 #include "entry/ItemSearchIndex.h"
 
 #include <QObject>
+#include <functional>
 
 class ItemEntry;
 
@@ -22,6 +23,12 @@ public:
         bool topInTableOrder = false;  // the top categories in the table's own order
         bool emptyListIsZero = false;  // a header without a price list is priced on list "0"
         bool priceRightOnly = false;   // only ModifyPrice counts; no tile or minimum settings
+        // A screen with item listings of its own (the counting screens): fills `rows` for a
+        // list (All, Category, Search, Manufacturer) of `value` at depth `clicks`; false when
+        // the read fails. Empty: ItemLists with the filter.
+        std::function<bool(ItemLists::List, const QVariant &value, int clicks, QList<ItemRecord> *rows)> lister;
+        // Such a screen's sort: reorders the listed rows. Empty: a new listing in that order.
+        std::function<void(ItemLists::Order, QList<ItemRecord> *rows)> sorter;
     };
 
     explicit ItemListBrowser(ItemEntry *entry, QObject *parent = nullptr);

@@ -22,6 +22,8 @@
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
 #include "core/database/BuildDB.h"
+#include "counting/Counting.h"
+#include "counting/CountingTab.h"
 #include "customers/CustomerCardView.h"
 #include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
@@ -383,6 +385,74 @@ private slots:
         QTest::mouseClick(plan->CmdHome, Qt::LeftButton);
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         MobileServices::overrideNetworkType(std::nullopt);
+
+        {
+            // A count of his own items from tile 7: two items counted, the count saved from the
+            // frame's checkout, and the next count lists what was counted as the last count.
+            if (!ViewRegistry::contains("SendAll")) ViewRegistry::add("SendAll", [] { return new View; });
+            // A second own item of his to count beside the juice.
+            for (const char *sql : {"INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial, OutofStock, Opp, Box,"
+                                    " Parent1) VALUES (102, 'ماء', 1, 1, 3, 0, 0, 0, 1)",
+                                    "INSERT INTO SalesManItemTarget (SalesMan, ItemCode) VALUES (1, 102)"})
+                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+            auto startCount = [&]() -> Counting * {
+                QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+                auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+                customers->Fill("الأمل");
+                customers->openRow(0);
+                qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::Count));
+                auto *frame = qobject_cast<CountingTab *>(nav->activeView());
+                if (!frame) return nullptr;
+                auto *screen = qobject_cast<Counting *>(frame->Tab->activeView());
+                if (screen) screen->browser().allItems();
+                return screen;
+            };
+            Counting *screen = startCount();
+            QVERIFY(screen);
+            QCOMPARE(Order::Ord.Hdr.Type, QString("C"));
+            ItemRowModel *rows = screen->browser().items();
+            QVERIFY(rows->size() >= 2);
+            const double first = rows->record(0).ItemCode, second = rows->record(1).ItemCode;
+            for (int r = 0; r < 2; ++r) {
+                screen->tapItem(r);
+                screen->entry().panel.TxtQtyZ = QString::number(r + 3);
+                screen->entry().AddItem(screen->entry().Code);
+                // The juice's offer runs over counts as well; the representative closes it.
+                for (Callout *c : Callout::openCallouts()) c->closeWith();
+            }
+            QCOMPARE(Order::Ord.Stock.size(), 2);
+            const double price = Order::Ord.Stock.at(0).Price;
+            nav->activeView()->findChild<QPushButton *>("CmdCheckout")->click();
+            auto *checkout = qobject_cast<ChecoutView *>(nav->activeView());
+            QVERIFY(checkout);
+            Timers::useManualClock(true);
+            QTest::mouseClick(checkout->sav, Qt::LeftButton);
+            Timers::advance(ChecoutView::SaveDelayMs);
+            Timers::useManualClock(false);
+            QCOMPARE(nav->names().last(), QString("SendAll"));
+            const auto stored = Sql::select(Connection::sqlConnection,
+                                            "SELECT l.ItemCode, l.QTY, l.Bonos, l.Price, l.InOut, l.Price2, l.LiNumber, "
+                                            "h.Customer FROM StockTransactions l JOIN Header h ON h.Code = l.Code "
+                                            "AND h.Type = l.Type WHERE l.Type = 'C' ORDER BY l.LiNumber");
+            QCOMPARE(stored.size(), 2);
+            QCOMPARE(stored[0].value(0).toDouble(), first);
+            QCOMPARE(stored[0].value(1).toDouble(), 3.0);
+            QCOMPARE(stored[0].value(2).toDouble(), 0.0);
+            QCOMPARE(stored[0].value(3).toDouble(), price);
+            QCOMPARE(stored[0].value(4).toInt(), 0);
+            QCOMPARE(stored[0].value(5).toDouble(), 0.0);
+            QCOMPARE(stored[0].value(6).toInt(), 1);
+            QCOMPARE(stored[0].value(7).toString(), QString("7"));
+            QCOMPARE(stored[1].value(0).toDouble(), second);
+            QCOMPARE(stored[1].value(1).toDouble(), 4.0);
+            QCOMPARE(stored[1].value(6).toInt(), 2);
+            nav->popToFirstView();
+            screen = startCount();
+            QVERIFY(screen);
+            QCOMPARE(screen->browser().items()->record(0).LastPrice, 3.0);
+            QCOMPARE(screen->browser().items()->record(1).LastPrice, 4.0);
+            nav->popToFirstView();
+        }
 
         // The customer's order history on his dashboard: the order, printed as a price quotation
         // and copied into a new invoice; a note on the tasks tab.
