@@ -44,4 +44,9 @@ public:
     static EntryRules &installed();
     // Installs `rules` (not owned; nullptr goes back to the inert rules).
     static void install(EntryRules *rules);
+
+    // The older promotion checks of the older list entry screen (item bonus, category bonus,
+    // category offers, in its one pass before the line is stored); inert until installed.
+    static EntryRules &older();
+    static void installOlder(EntryRules *checks);
 };

@@ -213,7 +213,9 @@ void ItemEntry::FillItemInfo(double code) {
 bool ItemEntry::displayItem(double code) {
     panel.unit2Enabled = false;
     QList<ItemRecord> rows;
-    const auto q = ItemLists::build(ItemLists::List::Single, {}, m_doc->Hdr.CustomerPL, code);
+    ItemLists::Filter filter;
+    filter.olderRows = m_options.olderRows;
+    const auto q = ItemLists::build(ItemLists::List::Single, filter, m_doc->Hdr.CustomerPL, code);
     const bool read = ItemLists::read(db(), q, &rows);
     panel.txtName.clear();
     panel.TxtItemRemarks.clear();
@@ -342,7 +344,7 @@ bool rightGiven(const ItemEntry &e, ItemEntry::Field f) {
 
 bool ItemEntry::keypadOpens(Field f) {
     if (!fieldEnabled(f)) return false;
-    if (Code == 0 && !m_options.fieldOnlyWithoutItem) {
+    if (Code == 0 && !m_options.fieldOnlyWithoutItem && m_options.keypadNeedsSelection) {
         EmptySelection();
         return false;
     }

@@ -36,6 +36,10 @@ struct EntryOptions {
     // A panel whose quantity, bonus and second-unit quantity are all 0 leaves the line as it
     // was and shows it again; only the line's own delete removes it (van sale).
     bool keepLineAtZero = false;
+    bool olderRows = false;
+    // A field tap with no item selected empties the panel (the list screens); the grid opens
+    // the keypad anyway, whose OK then stores nothing.
+    bool keypadNeedsSelection = true;  // the single-item query as the older screen's lists: with Picture
 };
 
 class ItemEntry : public QObject {

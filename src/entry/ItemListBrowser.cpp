@@ -11,19 +11,30 @@
 #include <QSqlRecord>
 #include <cmath>
 
-ItemListBrowser::ItemListBrowser(ItemEntry *entry, QObject *parent)
-    : QObject(parent), m_entry(entry) {
+ItemListBrowser::ItemListBrowser(ItemEntry *entry, QObject *parent) : ItemListBrowser(entry, Mode{}, parent) {}
+
+ItemListBrowser::ItemListBrowser(ItemEntry *entry, Mode mode, QObject *parent)
+    : QObject(parent), m_entry(entry), m_mode(mode) {
     entry->setRows(&m_items);
+}
+
+QString ItemListBrowser::priceList() const {
+    const QString &pl = m_entry->document().Hdr.CustomerPL;
+    return m_mode.emptyListIsZero && pl.isEmpty() ? QStringLiteral("0") : pl;
 }
 
 void ItemListBrowser::activate(double listWidth, double listHeight) {
     filter.tileWidth = NumberText(listWidth);
     filter.tileHeight = NumberText(listHeight);
     OrderClass &doc = m_entry->document();
-    if (doc.Hdr.Type == QLatin1String("B")) m_entry->panel.minVisible = true;
+    if (doc.Hdr.Type == QLatin1String("B") && !m_mode.priceRightOnly) m_entry->panel.minVisible = true;
     m_entry->Code = 0;
     filter.edit = doc.edit;
-    Fill();
+    if (m_mode.topInTableOrder) {
+        Refill();
+    } else {
+        Fill();
+    }
     fillManufacturers();
     SetConstarints(listWidth, listHeight);
 }
@@ -39,6 +50,19 @@ void ItemListBrowser::SetConstarints(double listWidth, double listHeight) {
     m_entry->AllowPrices = m_entry->AllowBonos = true;
     p.priceEnabled = false;
     const auto rights = ConfigTables::readSalesManGeneralSettings(m_entry->db());
+    if (m_mode.priceRightOnly) {
+        // The grid knows no bonus or discount rights; a missing or unreadable row allows prices.
+        m_entry->AllowBonos = m_entry->AllowDiscount = true;
+        p.bonusGroupEnabled = p.discountGroupEnabled = p.priceGroupEnabled = true;
+        p.discountEnabled = true;
+        m_entry->AllowPrices = p.priceEnabled = !rights.hasRow() || rights.ModifyPrice.value_or(1) != 0;
+        filter.hidePrices = 1;
+        const auto settings = ConfigTables::readSettings(m_entry->db());
+        filter.hideOutOfStock = settings.hasRow() && settings.HideOutOfStock.value_or(0) == 1;
+        tileColumns = 1;
+        emit m_entry->panelChanged();
+        return;
+    }
     if (rights.hasRow()) {
         // A NULL column is "otherwise": the right is given.
         m_entry->AllowPrices = p.priceEnabled = rights.ModifyPrice.value_or(1) != 0;
@@ -93,7 +117,7 @@ void ItemListBrowser::Fill() {
 }
 
 void ItemListBrowser::Refill() {
-    m_entry->Code = 0;
+    if (!m_mode.keepsSelection) m_entry->Code = 0;
     QList<CategoryRow> rows;
     readCategories(QStringLiteral("SELECT Code, Name FROM Categories WHERE Parent = -1"), {}, &rows, nullptr);
     m_categories.setRows(rows);
@@ -122,7 +146,7 @@ bool ItemListBrowser::fillSubCateg(double code) {
 void ItemListBrowser::tapCategory(int row) {
     if (row < 0 || row >= m_categories.size()) return;
     const CategoryRow tapped = m_categories.at(row);
-    m_entry->EmptySelection();
+    if (!m_mode.keepsSelection) m_entry->EmptySelection();
     LastCode = tapped.Code;
     Connection::GCateg = int(tapped.Code);
     Connection::GClicks = Clicks;
@@ -134,26 +158,28 @@ void ItemListBrowser::tapCategory(int row) {
 void ItemListBrowser::up() {
     m_entry->Code = 0;
     Clicks = qMax(0, Clicks - 1);
-    QString error;
     bool found = false;
     double parent = 0;
-    const bool ok = Sql::forEachRow(
-        m_entry->db(),
-        QStringLiteral("SELECT Parent FROM Categories WHERE Parent = "
-                       "(SELECT Parent FROM Categories WHERE Code = :T1 LIMIT 1) LIMIT 1"),
-        {{QStringLiteral(":T1"), Stored::number(LastCode)}},
-        [&](const QSqlRecord &r) {
-            found = true;
-            parent = r.value(0).toDouble();
-        },
-        &error);
-    if (!ok) {
+    if (!parentLevel(m_entry->db(), LastCode, &found, &parent)) {
         Clicks = 0;
         return;
     }
     if (!found) return;
     LastCode = parent;
     fillSubCateg(parent);
+}
+
+bool ItemListBrowser::parentLevel(const QSqlDatabase &db, double code, bool *found, double *parent) {
+    *found = false;
+    return Sql::forEachRow(
+        db,
+        QStringLiteral("SELECT Parent FROM Categories WHERE Parent = "
+                       "(SELECT Parent FROM Categories WHERE Code = :T1 LIMIT 1) LIMIT 1"),
+        {{QStringLiteral(":T1"), Stored::number(code)}},
+        [&](const QSqlRecord &r) {
+            *found = true;
+            *parent = r.value(0).toDouble();
+        });
 }
 
 void ItemListBrowser::fillItems(const QList<ItemRecord> &rows) {
@@ -167,8 +193,9 @@ bool ItemListBrowser::display(double code) {
     if (doc.Hdr.CustomerPL.isEmpty()) doc.Hdr.CustomerPL = QStringLiteral("0");
     const auto list = code == 0 ? ItemLists::List::All : ItemLists::List::Category;
     QList<ItemRecord> rows;
-    const bool ok = ItemLists::read(m_entry->db(), ItemLists::build(list, filter, doc.Hdr.CustomerPL, code, Clicks),
-                                    &rows);
+    const bool ok = m_mode.lister
+        ? m_mode.lister(list, code, Clicks, &rows)
+        : ItemLists::read(m_entry->db(), ItemLists::build(list, filter, doc.Hdr.CustomerPL, code, Clicks), &rows);
     const bool filled = ok && !rows.isEmpty();
     if (filled) {
         fillItems(rows);
@@ -192,9 +219,15 @@ bool ItemListBrowser::prepareSearch() {
 }
 
 void ItemListBrowser::search(const QString &text) {
-    m_entry->Code = 0;
+    if (!m_mode.keepsSelection) m_entry->Code = 0;
     if (text.size() <= 2) return;
-    const QString &priceList = m_entry->document().Hdr.CustomerPL;
+    if (m_mode.lister) {
+        QList<ItemRecord> rows;
+        if (m_mode.lister(ItemLists::List::Search, text, Clicks, &rows)) fillItems(rows);
+        m_entry->Total();
+        return;
+    }
+    const QString priceList = this->priceList();
     QList<ItemRecord> rows;
     bool found = false;
     if (prepareSearch()) {
@@ -220,12 +253,27 @@ void ItemListBrowser::search(const QString &text) {
 
 void ItemListBrowser::manufacturer(double code) {
     QList<ItemRecord> rows;
-    ItemLists::read(m_entry->db(),
-                    ItemLists::build(ItemLists::List::Manufacturer, filter,
-                                     m_entry->document().Hdr.CustomerPL, code),
-                    &rows);
-    fillItems(rows);
+    const bool ok = m_mode.lister
+        ? m_mode.lister(ItemLists::List::Manufacturer, code, Clicks, &rows)
+        : ItemLists::read(m_entry->db(), ItemLists::build(ItemLists::List::Manufacturer, filter, priceList(), code),
+                          &rows);
+    if (ok || !m_mode.lister) fillItems(rows);
     emit mainPanelRequested();
+}
+
+void ItemListBrowser::sort(ItemLists::Order order) {
+    if (m_mode.sorter) {
+        QList<ItemRecord> rows;
+        for (int r = 0; r < m_items.size(); ++r) rows << m_items.record(r);
+        m_mode.sorter(order, &rows);
+        fillItems(rows);
+        return;
+    }
+    ItemLists::Filter sorted = filter;
+    sorted.order = order;
+    QList<ItemRecord> rows;
+    ItemLists::read(m_entry->db(), ItemLists::build(ItemLists::List::All, sorted, priceList()), &rows);
+    fillItems(rows);
 }
 
 void ItemListBrowser::release() {

@@ -10,13 +10,30 @@
 #include "entry/ItemSearchIndex.h"
 
 #include <QObject>
+#include <functional>
 
 class ItemEntry;
 
 class ItemListBrowser : public QObject {
     Q_OBJECT
 public:
+    // Where the grid entry screen lists otherwise than the list screens.
+    struct Mode {
+        bool keepsSelection = false;   // category taps, searches and the top button keep the item
+        bool topInTableOrder = false;  // the top categories in the table's own order
+        bool emptyListIsZero = false;  // a header without a price list is priced on list "0"
+        bool priceRightOnly = false;   // only ModifyPrice counts; no tile or minimum settings
+        // A screen with item listings of its own (the counting screens): fills `rows` for a
+        // list (All, Category, Search, Manufacturer) of `value` at depth `clicks`; false when
+        // the read fails. Empty: ItemLists with the filter.
+        std::function<bool(ItemLists::List, const QVariant &value, int clicks, QList<ItemRecord> *rows)> lister;
+        // Such a screen's sort: reorders the listed rows. Empty: a new listing in that order.
+        std::function<void(ItemLists::Order, QList<ItemRecord> *rows)> sorter;
+    };
+
     explicit ItemListBrowser(ItemEntry *entry, QObject *parent = nullptr);
+    explicit ItemListBrowser(ItemEntry *entry, Mode mode, QObject *parent = nullptr);
+    const Mode &mode() const { return m_mode; }
 
     ItemEntry *entry() const { return m_entry; }
     CategoryModel *categories() { return &m_categories; }  // Lst
@@ -47,7 +64,13 @@ public:
     // Reads the search texts for this stay on the screen (the first search does it too).
     bool prepareSearch();
     void manufacturer(double code);
+    // Every item of the filter in `order`, whatever was listed before; the selection stays.
+    void sort(ItemLists::Order order);
     void release();               // leaving the screen: the lists let their rows go
+
+    // The up step's lookup: the parent of category `code`'s level, when a category stands
+    // on that level (`found`); false when the read fails.
+    static bool parentLevel(const QSqlDatabase &db, double code, bool *found, double *parent);
 
 signals:
     void mainPanelRequested();
@@ -60,7 +83,10 @@ private:
                         QString *error);
     void fillItems(const QList<ItemRecord> &rows);
 
+    QString priceList() const;
+
     ItemEntry *m_entry;
+    Mode m_mode;
     CategoryModel m_categories;
     CategoryModel m_manufacturers;
     ItemRowModel m_items;

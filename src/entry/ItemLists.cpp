@@ -31,7 +31,10 @@ QString columns(const Filter &f) {
         " Item.Parent1, Item.Parent2, Item.Parent3, Item.Parent4, Item.Parent5, Item.Parent6,"
         " Item.SPrice1, Item.SPrice2, Item.SPrice3, Item.SPrice4, Item.SPrice5, Item.ExternalCode,"
         " Item.Opp, 0 AS LastPrice, ");
-    c += QLatin1String(PriceColumn);
+    if (f.ownPrice)
+        c += QStringLiteral("Item.Price");
+    else
+        c += QLatin1String(PriceColumn);
     c += QStringLiteral(" AS Price, 0 AS Qty, 0 AS Bonos, 0 AS Discount, 0 AS Price3");
     if (!f.olderRows) c += QStringLiteral(", :LstH AS LstH, :LstW AS LstWisdth, :HP AS HidePrices");
     return c + QStringLiteral(" FROM Item");
@@ -53,7 +56,7 @@ Query build(List list, const Filter &filter, const QString &priceList, const QVa
     Query q;
     q.sql = columns(filter);
     // A price list without value binds as the empty text: it matches no row.
-    q.params[QStringLiteral(":PL")] = priceList.isNull() ? QStringLiteral("") : priceList;
+    if (!filter.ownPrice) q.params[QStringLiteral(":PL")] = priceList.isNull() ? QStringLiteral("") : priceList;
     if (!filter.olderRows) {
         q.params[QStringLiteral(":LstH")] = filter.tileHeight;
         q.params[QStringLiteral(":LstW")] = filter.tileWidth;
@@ -91,7 +94,13 @@ Query build(List list, const Filter &filter, const QString &priceList, const QVa
     q.sql += QStringLiteral(" WHERE") + own + QLatin1String(OwnItems);
     if (list == List::Manufacturer || !filter.edit) q.sql += QLatin1String(ActiveOnly);
     if (filter.hideOutOfStock) q.sql += QStringLiteral(" AND Item.OutofStock = 0");
-    q.sql += QLatin1String(BySerial);
+    switch (filter.order) {
+    case Order::Serial: q.sql += QLatin1String(BySerial); break;
+    case Order::NameAscending: q.sql += QStringLiteral(" ORDER BY Item.ItemName"); break;
+    case Order::NameDescending: q.sql += QStringLiteral(" ORDER BY Item.ItemName DESC"); break;
+    case Order::CodeAscending: q.sql += QStringLiteral(" ORDER BY Item.ItemCode"); break;
+    case Order::CodeDescending: q.sql += QStringLiteral(" ORDER BY Item.ItemCode DESC"); break;
+    }
     return q;
 }
 

@@ -24,12 +24,17 @@ enum class List {
     Rowids,  // the search's rows found in memory: `value` is a JSON array of Item rowids
 };
 
+// The order of a listing: the item serial unless a sort asks for another.
+enum class Order { Serial, NameAscending, NameDescending, CodeAscending, CodeDescending };
+
 struct Filter {
     bool edit = false;            // the document is being edited: inactive items are listed too
     bool hideOutOfStock = false;  // OutofStock = 0 only
     bool olderRows = false;       // the older screen: Picture, no tile columns
     QString tileWidth, tileHeight;
     int hidePrices = 1;
+    Order order = Order::Serial;
+    bool ownPrice = false;        // the item's own Price; no price list applies (the catalog)
 };
 
 struct Query {

@@ -1,10 +1,14 @@
 #include "entry/ItemRowDelegate.h"
 
+#include "core/Connection.h"
+#include "core/Sql.h"
 #include "core/Text.h"
+#include "core/records/Stored.h"
 #include "core/database/BuildDB.h"
 #include "entry/ItemRowModel.h"
 #include "platform/Storage.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
@@ -29,14 +33,20 @@ namespace {
 // The caches live as long as the application: pixmaps may not outlive it.
 struct Caches : QObject {
     using QObject::QObject;
-    PictureCache tile, older;
+    PictureCache tile, older, grid, catalog;
 };
 QPointer<Caches> g_caches;
 }  // namespace
 
 PictureCache &ItemRowDelegate::pictures(Kind kind) {
     if (!g_caches) g_caches = new Caches(QCoreApplication::instance());
-    return kind == Kind::Tile ? g_caches->tile : g_caches->older;
+    switch (kind) {
+    case Kind::Tile: return g_caches->tile;
+    case Kind::Older: return g_caches->older;
+    case Kind::Grid: return g_caches->grid;
+    case Kind::Catalog: return g_caches->catalog;
+    }
+    return g_caches->tile;
 }
 
 bool ItemRowDelegate::showsPrice(const ItemRecord &record, Kind kind) {
@@ -49,8 +59,20 @@ QStringList ItemRowDelegate::lineTexts(const QModelIndex &index) {
             NumberText(v.Price)};
 }
 
-QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {
+QByteArray ItemRowDelegate::pictureBytes(const ItemRecord &r) const {
+    if (!r.Picture.isEmpty() || (m_kind != Kind::Grid && m_kind != Kind::Catalog)) return r.Picture;
+    return Sql::scalar(Connection::sqlConnection, QStringLiteral("SELECT Picture FROM Item WHERE ItemCode = :C"),
+                       {{QStringLiteral(":C"), Stored::number(r.ItemCode)}})
+        .toByteArray();
+}
+
+QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
     if (m_kind == Kind::Older) return {300, 260};
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const int across = view ? view->viewport()->width() - 8 : 800;
+    // The grid's row fills the list's width; the catalog's tiles share it by the column count.
+    if (m_kind == Kind::Grid) return {qMax(320, across), 134};
+    if (m_kind == Kind::Catalog) return {qMax(150, across / m_columns - 4), 230};
     const ItemRecord *r = recordOf(index);
     if (!r) return {240, 180};
     // Whole pixels; a tile is never smaller than a finger.
@@ -58,12 +80,27 @@ QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex 
 }
 
 QRect ItemRowDelegate::pictureRect(const QRect &row) const {
-    const int side = m_kind == Kind::Older ? qMin(row.width() - 16, row.height() / 2) : qMin(64, row.height() / 3);
+    int side = qMin(64, row.height() / 3);
+    if (m_kind == Kind::Older) side = qMin(row.width() - 16, row.height() / 2);
+    if (m_kind == Kind::Grid) side = row.height() - 16;
+    if (m_kind == Kind::Catalog) side = qMin(row.width() - 16, row.height() * 2 / 5);
     return {row.right() - 8 - side, row.top() + 8, side, side};
 }
 
 QPixmap ItemRowDelegate::pictureOf(const ItemRecord &r) const {
     const QString key = NumberText(r.ItemCode);
+    if (m_kind == Kind::Grid || m_kind == Kind::Catalog) {
+        // Read by code when the row is first painted, decoded once for every row of the kind.
+        const double code = r.ItemCode;
+        return pictures(m_kind).picture(key, [this, code] {
+            ItemRecord probe;
+            probe.ItemCode = code;
+            QPixmap p;
+            const QByteArray bytes = pictureBytes(probe);
+            if (!bytes.isEmpty()) p.loadFromData(bytes);
+            return p;
+        });
+    }
     if (m_kind == Kind::Older) {
         const QByteArray bytes = r.Picture;
         return pictures(m_kind).picture(key, [bytes] {
@@ -106,8 +143,9 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     f.setPointSizeF(qMax(11.0, f.pointSizeF()));
     painter->setFont(f);
     painter->setPen(QColor(0x1d, 0x27, 0x33));
-    const int textRight = m_kind == Kind::Older ? box.right() - 8 : pic.left() - 6;
-    const int textTop = m_kind == Kind::Older ? pic.bottom() + 6 : box.top() + 8;
+    const bool below = m_kind == Kind::Older || m_kind == Kind::Catalog;
+    const int textRight = below ? box.right() - 8 : pic.left() - 6;
+    const int textTop = below ? pic.bottom() + 6 : box.top() + 8;
     // The name takes at most two lines; every other line is elided to the tile's width.
     const QRect nameRect(box.left() + 8, textTop, textRight - box.left() - 8, 2 * painter->fontMetrics().height());
     painter->drawText(nameRect, Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, r->ItemName);
@@ -115,10 +153,11 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     f.setPointSizeF(f.pointSizeF() - 1);
     painter->setFont(f);
     const int line = painter->fontMetrics().height() + 2;
-    int y = qMax(nameRect.bottom(), pic.bottom()) + 4;
+    int y = m_kind == Kind::Grid ? nameRect.bottom() + 2 : qMax(nameRect.bottom(), pic.bottom()) + 4;
+    const int textWidth = m_kind == Kind::Grid ? textRight - box.left() - 8 : box.width() - 16;
     auto row = [&](const QString &text, const QColor &colour = QColor(0x4a, 0x57, 0x66)) {
         if (y + line > box.bottom()) return;
-        const QRect rect(box.left() + 8, y, box.width() - 16, line);
+        const QRect rect(box.left() + 8, y, textWidth, line);
         painter->setPen(colour);
         painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter,
                           painter->fontMetrics().elidedText(text, Qt::ElideLeft, rect.width()));
@@ -134,7 +173,7 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 
 bool ItemRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                                   const QModelIndex &index) {
-    if (m_kind == Kind::Older && event->type() == QEvent::MouseButtonDblClick) {
+    if (m_kind != Kind::Tile && event->type() == QEvent::MouseButtonDblClick) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (pictureRect(option.rect.adjusted(4, 4, -4, -4)).contains(mouse->position().toPoint())) {
             emit pictureDoubleTapped(index);

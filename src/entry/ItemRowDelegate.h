@@ -16,7 +16,9 @@ struct ItemRecord;
 class ItemRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    enum class Kind { Tile, Older };
+    // Grid: the grid screen's full-width rows; Catalog: the catalog's tiles, `columns` across.
+    // Both read the item's stored Picture by its code, for rows in view only.
+    enum class Kind { Tile, Older, Grid, Catalog };
     explicit ItemRowDelegate(Kind kind, QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -32,6 +34,11 @@ public:
     // The texts a row shows for the record's line values (for tests and the painter).
     static QStringList lineTexts(const QModelIndex &index);
     static bool showsPrice(const ItemRecord &record, Kind kind);
+    // The picture's bytes for the picture callout: the record's, else the item's stored one.
+    QByteArray pictureBytes(const ItemRecord &record) const;
+    Kind kind() const { return m_kind; }
+    void setColumns(int columns) { m_columns = qMax(1, columns); }
+    int columns() const { return m_columns; }
 
 signals:
     void pictureDoubleTapped(const QModelIndex &index);
@@ -39,4 +46,5 @@ signals:
 private:
     QPixmap pictureOf(const ItemRecord &record) const;
     Kind m_kind;
+    int m_columns = 3;
 };

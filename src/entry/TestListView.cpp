@@ -2,7 +2,12 @@
 
 #include "core/Order.h"
 #include "core/Text.h"
+#include "core/service/Service.h"
 #include "entry/CalculatorPad.h"
+#include "entry/ChexQTY.h"
+#include "entry/EntryControls.h"
+#include "entry/ItemPictureCallout.h"
+#include "entry/StockCheck.h"
 #include "entry/RemarkCallout.h"
 #include "platform/Callout.h"
 #include "platform/Navigator.h"
@@ -25,29 +30,30 @@ using Field = ItemEntry::Field;
 
 TestListView::TestListView(QWidget *parent) : TestListView(Design{}, parent) {}
 
+namespace {
+EntryOptions entryOptions(const TestListView::Design &design) {
+    EntryOptions options = design.entry;
+    options.olderRows = design.olderRows;
+    return options;
+}
+}  // namespace
+
 TestListView::TestListView(Design design, QWidget *parent)
-    : View(parent), m_design(std::move(design)), m_entry(m_design.entry), m_browser(&m_entry),
-      m_delegate(new ItemRowDelegate(m_design.olderRows ? ItemRowDelegate::Kind::Older : ItemRowDelegate::Kind::Tile,
-                                     this)) {
+    : View(parent), m_design(std::move(design)), m_entry(entryOptions(m_design)),
+      m_browser(&m_entry, m_design.browse),
+      m_delegate(m_design.rows ? m_design.rows(this)
+                               : new ItemRowDelegate(m_design.olderRows ? ItemRowDelegate::Kind::Older
+                                                                        : ItemRowDelegate::Kind::Tile,
+                                                     this)),
+      m_service(new Service(this)), m_stockCheck(new StockCheck(m_service, this)) {
     m_browser.filter.olderRows = m_design.olderRows;
     build();
 }
 
 namespace {
-QListView *makeList(QWidget *parent, const QString &name) {
-    auto *list = new QListView(parent);
-    list->setObjectName(name);
-    list->setUniformItemSizes(true);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
-    return list;
-}
+QListView *makeList(QWidget *parent, const QString &name) { return EntryControls::list(parent, name); }
 QPushButton *makeButton(const QString &text, const QString &name, QWidget *parent) {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setMinimumSize(56, 52);
-    return b;
+    return EntryControls::key(text, name, parent);
 }
 }  // namespace
 
@@ -72,6 +78,7 @@ void TestListView::build() {
     auto *up = makeButton(QStringLiteral("للأعلى"), QStringLiteral("CmdUp"), content());
     auto *top = makeButton(QStringLiteral("الرئيسية"), QStringLiteral("Refill"), content());
     catKeys->addWidget(up);
+    up->setVisible(m_design.upButton);
     catKeys->addWidget(top);
     catColumn->addLayout(catKeys);
     m_lst = makeList(content(), QStringLiteral("Lst"));
@@ -202,7 +209,7 @@ void TestListView::build() {
     m_lblMin->hide();
     m_txtMin->hide();
 
-    auto *keys = new QHBoxLayout;
+    auto *keys = m_keys = new QHBoxLayout;
     m_remarks = makeButton(QString(), QStringLiteral("TxtItemRemarks"), panel);
     m_remarks->setEnabled(false);  // shown only; the remark button edits it
     auto *remarkKey = makeButton(QStringLiteral("ملاحظة"), QStringLiteral("Cmdddremark"), panel);
@@ -248,6 +255,8 @@ void TestListView::build() {
     connect(remarkKey, &QPushButton::clicked, this, &TestListView::openRemark);
     connect(m_stock, &QPushButton::clicked, this, &TestListView::openStockCheck);
     connect(m_cmdBonus, &QPushButton::clicked, this, &TestListView::openStockCheck);
+    // Only the older rows ask for their picture callout.
+    connect(m_delegate, &ItemRowDelegate::pictureDoubleTapped, this, &TestListView::openPicture);
 
     connect(&m_entry, &ItemEntry::panelChanged, this, &TestListView::syncPanel);
     connect(&m_entry, &ItemEntry::totalChanged, m_total, &QLabel::setText);
@@ -344,11 +353,13 @@ void TestListView::showStockAlert() {
     callout->openAnchored();
 }
 
-void TestListView::openStockCheck() {
-    if (!ViewRegistry::contains(QStringLiteral("ChexQTY"))) return;
-    auto *callout = new Callout(m_stock, this);
-    callout->openNavigator(QStringLiteral("ChexQTY"), {{QStringLiteral("Code"), m_entry.Code}});
-    callout->openAnchored();
+void TestListView::openStockCheck() { ChexQTY::open(m_stock, *m_stockCheck, m_entry.Code); }
+
+void TestListView::openPicture(const QModelIndex &index) {
+    if (!index.isValid() || index.row() >= m_browser.items()->size()) return;
+    const ItemRecord &r = m_browser.items()->record(index.row());
+    ItemPictureCallout::open(m_lstm->viewport(), m_entry.document().Hdr.Customer, r.ItemCode,
+                             m_delegate->pictureBytes(r), {}, m_design.pictureLastPrice);
 }
 
 void TestListView::showMainPanel() {

@@ -14,10 +14,13 @@
 #include <QMap>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class Service;
+class StockCheck;
 
 class TestListView : public View {
     Q_OBJECT
@@ -25,6 +28,11 @@ public:
     struct Design {
         bool olderRows = false;  // the older screen: one sideways line, stored pictures
         EntryOptions entry;      // decimals 4, second pass
+        // Where another screen on this one differs (the grid entry screen).
+        ItemListBrowser::Mode browse;
+        std::function<ItemRowDelegate *(QObject *)> rows;  // empty: tiles or older rows
+        bool upButton = true;        // CmdUp beside the top button
+        bool pictureLastPrice = true;  // the picture callout shows the last order price
     };
 
     explicit TestListView(QWidget *parent = nullptr);
@@ -33,6 +41,8 @@ public:
     ItemListBrowser &browser() { return m_browser; }
     QListView *itemList() const { return m_lstm; }  // Lstm
     ItemRowDelegate *rowDelegate() const { return m_delegate; }
+    Service &service() const { return *m_service; }  // made with the screen; the stock check's
+    StockCheck &stockCheck() const { return *m_stockCheck; }
 
     // The rows the list shows at this moment (first, last); (-1, -2) when none.
     QPair<int, int> shownRows() const;
@@ -43,6 +53,9 @@ public:
 
 protected:
     TestListView(Design design, QWidget *parent);
+    QHBoxLayout *panelKeys() const { return m_keys; }  // the remark and stock keys' row
+    QPushButton *stockButton() const { return m_stock; }  // CmdsORTm
+    QLineEdit *searchBox() const { return m_search; }
     void viewActivate() override;
     void viewDeactivate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,6 +68,7 @@ private:
     void openKeypad(ItemEntry::Field f);
     void openRemark();
     void showStockAlert();
+    void openPicture(const QModelIndex &index);
     void showMainPanel();
     void syncPanel();
 
@@ -62,7 +76,10 @@ private:
     ItemEntry m_entry;
     ItemListBrowser m_browser;
     ItemRowDelegate *m_delegate;
+    Service *m_service;
+    StockCheck *m_stockCheck;
     bool m_updatePending = false;
+    QHBoxLayout *m_keys = nullptr;
 
     QListView *m_lst, *m_lstm, *m_lstMani, *m_lstCateg1;
     QWidget *m_main, *m_firstGroup;

@@ -420,6 +420,34 @@ private slots:
         QVERIFY2(saveError->text().isEmpty(), qPrintable(saveError->text()));
         QCOMPARE(nav->names(), QStringList({"NewHome"}));
         QCOMPARE(nav->activeView()->findChild<QLabel *>("lblserver0")->text(), QString("4"));
+        {
+            // The company's stock of an item from the list entry's stock button: the stored order's
+            // line goes to the company first and the order is marked reported.
+            server.setReply("SaveItemQTY", FakeCompanyServer::Reply::result("1"));
+            server.setReply("GetItemQTY", FakeCompanyServer::Reply::result("120"));
+            QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+            auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+            QVERIFY(customers);
+            customers->Fill("الأمل");
+            customers->openRow(0);
+            qobject_cast<CustomerDashBoardView *>(nav->activeView())->Execute(int(DashAction::Invoice));
+            auto *screen = qobject_cast<TestListView *>(qobject_cast<EntryFrame *>(nav->activeView())->inner()->activeView());
+            QVERIFY(screen);
+            screen->browser().tapCategory(0);
+            screen->tapItem(0);
+            QTest::mouseClick(screen->findChild<QPushButton *>("CmdsORTm"), Qt::LeftButton);
+            auto *stock = Callout::openCallouts().last()->findChild<QLabel *>("LblItemStock");
+            QVERIFY(stock);
+            QTRY_COMPARE(stock->text(), QString("120"));
+            QVERIFY(server.requests("SaveItemQTY").last().values().value(0).contains("<Item><Code>3</Code><QTY>2</QTY>"));
+            QCOMPARE(server.requests("GetItemQTY").last().values().value(0), QString("101"));
+            QCOMPARE(Sql::scalar(Connection::sqlConnection,
+                                 "SELECT count(*) FROM ItemQTY q JOIN Header h ON CAST(q.Code AS REAL) = h.Code "
+                                 "WHERE h.Type = 'O'").toInt(), 1);
+            QTest::mouseClick(Callout::openCallouts().last()->findChild<QPushButton *>("CmdClose"), Qt::LeftButton);
+            QVERIFY(Callout::openCallouts().isEmpty());
+            nav->popToFirstView();
+        }
     }
 
     // The day's master data from the home menu's download tile, then the route shows it.

@@ -1,4 +1,5 @@
 #include "EntryFixture.h"
+#include "ListScreenSteps.h"
 #include "core/Text.h"
 #include "entry/ItemPictureCallout.h"
 #include "entry/ItemRowDelegate.h"
@@ -36,21 +37,9 @@ struct Screen {
         for (Callout *c : Callout::openCallouts()) c->closeWith();
     }
     template <class T = QPushButton> T *find(const QString &name) { return view->findChild<T *>(name); }
-    void tapCategory(int code) {
-        auto *cats = view->browser().categories();
-        for (int i = 0; i < cats->size(); ++i)
-            if (int(cats->at(i).Code) == code) view->browser().tapCategory(i);
-        settle();
-    }
-    int rowOf(int code) {
-        auto *items = view->browser().items();
-        for (int i = 0; i < items->size(); ++i)
-            if (int(items->record(i).ItemCode) == code) return i;
-        return -1;
-    }
-    void settle() {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
+    void tapCategory(int code) { ListScreenSteps::tapCategory(view->browser(), code); }
+    int rowOf(int code) { return ListScreenSteps::rowOf(view->browser(), code); }
+    void settle() { ListScreenSteps::settle(); }
 };
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The stock callout: the stock text LblItemStock, the busy indicator Bsy1, the hidden ICODE
+// and a close key, as a view of a StockCheck (which holds every value it shows).
+
+#include <QWidget>
+
+class Callout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class StockCheck;
+
+class ChexQTY : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChexQTY(StockCheck &check, QWidget *parent = nullptr);
+
+    // Opens the callout, modal, anchored at `anchor`, and starts the check for `itemCode`.
+    static Callout *open(QWidget *anchor, StockCheck &check, double itemCode);
+
+    QLabel *LblItemStock;
+    QProgressBar *Bsy1;
+    QLabel *ICODE;
+    QPushButton *CmdClose;
+
+private:
+    void sync();
+    StockCheck &m_check;
+};
