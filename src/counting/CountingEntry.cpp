@@ -69,6 +69,10 @@ void CountingEntry::reorder(ItemLists::Order order, QList<ItemRecord> *rows) {
 
 void CountingEntry::tap(int row) {
     m_entry.tapItem(row);
+    tapped();
+}
+
+void CountingEntry::tapped() {
     if (m_screen == Screen::Quantities && !m_entry.panel.txtName.isEmpty()) m_entry.CurrSelectIndex = -1;
 }
 

@@ -34,6 +34,8 @@ public:
     // The item tap on row `row`; every tap loads the item, also on the selected row. On the
     // quantity screen the remembered selection is cleared after an item that is no composite.
     void tap(int row);
+    // The tap's end, after the entry core loaded the item (the screens' list does that part).
+    void tapped();
     // Counting2's mark buttons: the quantity field takes `mark` (1, 2, 3, 0 to clear) and the
     // line writer runs with the selected item.
     void mark(int mark);
