@@ -182,4 +182,31 @@ double LineNetAmount(double qty, double price, double qty1, double equivalance, 
     return CleanDecimal(gross - CleanDecimal(gross * ClampDiscount(discount) / 100));
 }
 
+qint32 IntegerValue(const QString &text) {
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+'))) {
+        negative = t.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    quint32 value = 0;  // wraps modulo 2^32 as it reads
+    int digits = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == QLatin1Char('.') && !point) {
+            point = true;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (!point) value = value * 10u + quint32(c.unicode() - u'0');
+            ++digits;
+        } else {
+            return 0;
+        }
+    }
+    if (digits == 0) return 0;
+    if (negative) value = 0u - value;
+    return qint32(value);
+}
+
 double AddAmounts(double sum, double amount) { return CleanDecimal(sum + amount); }

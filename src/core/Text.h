@@ -51,6 +51,12 @@ double KeepDecimals(double value, int places);
 // two places gives 1.01, and so does 3 x 1.005 / 3).
 double RoundDecimals(double value, int places);
 
+// Text read as an integer value: blanks around it ignored, empty 0; a text that is not a
+// decimal number (digits, an optional sign and decimal point) 0; the fraction dropped toward
+// 0 ("-2.5" gives -2) and the value wrapped into the 32-bit signed range as the stored
+// integers are ("4294967303" gives 7).
+qint32 IntegerValue(const QString &text);
+
 // The one bound of a line's discount percent: within 0 to 100; no value counts as 0.
 double ClampDiscount(double percent);
 

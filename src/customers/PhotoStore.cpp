@@ -25,10 +25,14 @@ QList<PhotoType> photoTypes(const QSqlDatabase &db) {
     return out;
 }
 
-std::optional<int> nextSerial(const QSqlDatabase &db, QString *error) {
+std::optional<int> nextSerial(const QSqlDatabase &db, Table table, QString *error) {
+    // The table name comes from the enum only, never from text handed in.
+    const QString query = table == Table::CustomerImages
+                              ? QStringLiteral("SELECT max(Serial) FROM CustomerImages")
+                              : QStringLiteral("SELECT max(Serial) FROM CustomerImagesLoyality");
     QVariant greatest;
     bool read = false;
-    const bool ok = Sql::forEachRow(db, QStringLiteral("SELECT max(Serial) FROM CustomerImages"), {},
+    const bool ok = Sql::forEachRow(db, query, {},
                                     [&](const QSqlRecord &r) {
                                         greatest = r.value(0);
                                         read = true;

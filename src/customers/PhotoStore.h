@@ -44,9 +44,15 @@ QString momentText(const QDateTime &at);
 // or unreadable.
 QList<PhotoType> photoTypes(const QSqlDatabase &db);
 
-// The greatest Serial plus one, 1 for an empty table; nothing when the greatest serial cannot
-// be read, since guessing could give two photos one serial.
-std::optional<int> nextSerial(const QSqlDatabase &db, QString *error = nullptr);
+// The photo tables that number their rows by Serial over the whole table.
+enum class Table { CustomerImages, CustomerImagesLoyality };
+
+// The greatest Serial of the table plus one, 1 for an empty table; nothing when the greatest
+// serial cannot be read, since guessing could give two photos one serial.
+std::optional<int> nextSerial(const QSqlDatabase &db, Table table, QString *error = nullptr);
+inline std::optional<int> nextSerial(const QSqlDatabase &db, QString *error = nullptr) {
+    return nextSerial(db, Table::CustomerImages, error);
+}
 
 // Stores one photo, not yet uploaded, under the next serial. Reading the serial and writing
 // the row form one transaction.

@@ -193,6 +193,38 @@ private slots:
         QFETCH(double, held);
         QCOMPARE(ClampDiscount(percent), held);
     }
+    void integerValue_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("7") << "7" << 7;
+        QTest::newRow("12 with blanks") << " 12 " << 12;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("blanks only") << "   " << 0;
+        QTest::newRow("2.5 truncated") << "2.5" << 2;
+        QTest::newRow("-2.5 toward 0") << "-2.5" << -2;
+        QTest::newRow("-3") << "-3" << -3;
+        QTest::newRow("+4") << "+4" << 4;
+        QTest::newRow(".5") << ".5" << 0;
+        QTest::newRow("3.") << "3." << 3;
+        QTest::newRow("letters") << "abc" << 0;
+        QTest::newRow("digits then letters") << "12abc" << 0;
+        QTest::newRow("sign alone") << "-" << 0;
+        QTest::newRow("point alone") << "." << 0;
+        QTest::newRow("two points") << "1.2.3" << 0;
+        QTest::newRow("exponent") << "1e3" << 0;
+        QTest::newRow("inner blank") << "1 2" << 0;
+        QTest::newRow("int max") << "2147483647" << 2147483647;
+        QTest::newRow("past int max wraps") << "2147483648" << int(-2147483647 - 1);
+        QTest::newRow("2^32 + 7 wraps") << "4294967303" << 7;
+        QTest::newRow("negative past 32 bits") << "-4294967303" << -7;
+        QTest::newRow("long fraction past 32 bits") << "4294967296.99" << 0;
+    }
+    void integerValue() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(int(IntegerValue(text)), value);
+    }
+
     void lineWithoutQuantityHasNoAmount() {
         QVERIFY(std::isnan(LineNetAmount(std::nan(""), 10, 0, 0, 0)));
     }

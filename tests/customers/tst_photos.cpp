@@ -1,5 +1,4 @@
-#include "PhotoFixture.h"
-#include "TestDb.h"
+#include "PhotoScreenHarness.h"
 
 #include "core/Connection.h"
 #include "core/Sql.h"
@@ -29,47 +28,23 @@ Q_DECLARE_METATYPE(TestPictureSource::Outcome)
 class TstPhotos : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestDb> m_db;
-    std::unique_ptr<Navigator> m_nav;
-    TestPictureSource *m_camera = nullptr;
-    const QByteArray m_picture = PhotoFixture::png({400, 200}, Qt::red, Qt::blue);
+    PhotoScreenHarness h;
+    std::unique_ptr<TestDb> &m_db = h.db;
+    std::unique_ptr<Navigator> &m_nav = h.nav;
+    TestPictureSource *&m_camera = h.camera;
+    const QByteArray &m_picture = h.picture;
 
     Attachment *open(const QVariant &customer = 7) {
-        m_nav = std::make_unique<Navigator>();
-        m_nav->resize(1280, 800);
-        m_nav->show();
-        auto *screen = qobject_cast<Attachment *>(
-            m_nav->pushView(QStringLiteral("Attachment"), {{"Nam", "Customer"}, {"Cod", customer}}));
-        (void)QTest::qWaitForWindowExposed(m_nav.get());
-        return screen;
+        return qobject_cast<Attachment *>(
+            h.open(QStringLiteral("Attachment"), {{"Nam", "Customer"}, {"Cod", customer}}));
     }
-    static void click(Attachment *s, const char *button) {
-        s->findChild<QPushButton *>(QLatin1String(button))->click();
-    }
-    static void takeAndSave(Attachment *s) {
-        click(s, "CmdCamera");
-        click(s, "CmdSave");
-    }
+    static constexpr auto click = &PhotoScreenHarness::click;
+    static constexpr auto takeAndSave = &PhotoScreenHarness::takeAndSave;
     static QList<MobileServices::Dialog> dialogs() { return MobileServices::shownDialogs(); }
 
 private slots:
-    void init() {
-        m_db = std::make_unique<TestDb>();
-        QVERIFY(PhotoFixture::buildSchema({{3, QStringLiteral("رف")}, {5, QStringLiteral("واجهة")}}));
-        PictureSource::setFactory([this](QObject *parent) {
-            m_camera = new TestPictureSource(parent);
-            m_camera->picture = m_picture;
-            return m_camera;
-        });
-        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
-        MobileServices::clearShownDialogs();
-    }
-    void cleanup() {
-        m_nav.reset();
-        PictureSource::setFactory({});
-        MobileServices::setResponder({});
-        m_db.reset();
-    }
+    void init() { QVERIFY(h.setUp({{3, QStringLiteral("رف")}, {5, QStringLiteral("واجهة")}})); }
+    void cleanup() { h.tearDown(); }
 
     void savedPictureIsOneRowWithEveryColumn() {
         Attachment *s = open(7);
