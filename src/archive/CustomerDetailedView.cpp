@@ -3,6 +3,7 @@
 #include "archive/CustomerHistoryHost.h"
 #include "archive/CustomerOrderDetail.h"
 #include "archive/DetailLinesModel.h"
+#include "archive/DocumentPictureCallout.h"
 #include "archive/DocumentReopen.h"
 #include "archive/PriceQuotation.h"
 #include "core/Connection.h"
@@ -216,24 +217,7 @@ void CustomerDetailedView::openPicture() {
             m_img = p;
         }
     if (m_picture) m_picture->closeWith();
-    m_picture = new Callout(LblCustomer1, this);
-    m_picture->setObjectName(QStringLiteral("OpenPic"));
-    auto *box = new QWidget;
-    auto *layout = new QVBoxLayout(box);
-    auto *img = new QLabel(box);
-    img->setObjectName(QStringLiteral("img"));
-    img->setAlignment(Qt::AlignCenter);
-    img->setMinimumSize(500, 340);
-    if (!m_img.isNull()) img->setPixmap(m_img.scaled(500, 340, Qt::KeepAspectRatio));
-    auto *close = new QPushButton(QStringLiteral("إغلاق"), box);
-    close->setObjectName(QStringLiteral("CmdClose"));
-    close->setMinimumSize(140, 56);
-    layout->addWidget(img, 1);
-    layout->addWidget(close);
-    m_picture->setContent(box);
-    Callout *picture = m_picture;
-    connect(close, &QPushButton::clicked, picture, [picture] { picture->closeWith(); });
-    m_picture->openAnchored();
+    m_picture = DocumentPictureCallout::open(LblCustomer1, this, m_img);
 }
 
 VX_REGISTER_VIEW(CustomerDetailedView, "CustomerDetailedView")

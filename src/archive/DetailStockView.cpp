@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveHost.h"
 #include "archive/DetailLinesModel.h"
+#include "archive/DocumentPictureCallout.h"
 #include "archive/DocumentReopen.h"
 #include "core/Connection.h"
 #include "core/Text.h"
@@ -192,24 +193,7 @@ void DetailStockView::openPicture() {
             m_img = p;
         }
     if (m_picture) m_picture->closeWith();
-    m_picture = new Callout(TxtTotal, this);
-    m_picture->setObjectName(QStringLiteral("OpenPic"));
-    auto *box = new QWidget;
-    auto *layout = new QVBoxLayout(box);
-    auto *img = new QLabel(box);
-    img->setObjectName(QStringLiteral("img"));
-    img->setAlignment(Qt::AlignCenter);
-    img->setMinimumSize(500, 340);
-    if (!m_img.isNull()) img->setPixmap(m_img.scaled(500, 340, Qt::KeepAspectRatio));
-    auto *close = new QPushButton(QStringLiteral("إغلاق"), box);
-    close->setObjectName(QStringLiteral("CmdClose"));
-    close->setMinimumSize(140, 56);
-    layout->addWidget(img, 1);
-    layout->addWidget(close);
-    m_picture->setContent(box);
-    Callout *picture = m_picture;
-    connect(close, &QPushButton::clicked, picture, [picture] { picture->closeWith(); });
-    m_picture->openAnchored();
+    m_picture = DocumentPictureCallout::open(TxtTotal, this, m_img);
 }
 
 VX_REGISTER_VIEW(DetailStockView, "DetailStockView")
