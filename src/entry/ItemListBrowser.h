@@ -77,6 +77,10 @@ private:
     void fillItems(const QList<ItemRecord> &rows);
 
     QString priceList() const;
+    // Every item of the filter in serial order, read once per stay and price list; false
+    // when the read fails.
+    bool allRows(const QString &priceList, QList<ItemRecord> *rows);
+    static void sortRows(QList<ItemRecord> *rows, ItemLists::Order order);
 
     ItemEntry *m_entry;
     Mode m_mode;
@@ -84,4 +88,12 @@ private:
     CategoryModel m_manufacturers;
     ItemRowModel m_items;
     ItemSearchIndex m_searchIndex;
+    // All items as last read: the listing and the sorts copy it instead of reading 50k rows
+    // with their prices again. Master data does not change during a stay on the screen.
+    struct AllItems {
+        bool valid = false;
+        QString priceList;
+        ItemLists::Filter filter;
+        QList<ItemRecord> rows;
+    } m_all;
 };
