@@ -280,36 +280,39 @@ bool ItemListBrowser::allRows(const QString &priceList, QList<ItemRecord> *rows)
     return true;
 }
 
-void ItemListBrowser::sortRows(QList<ItemRecord> *rows, ItemLists::Order order) {
+const QList<int> &ItemListBrowser::sortedPositions(ItemLists::Order order) {
     using ItemLists::Order;
-    if (order == Order::Serial) return;
+    auto found = m_all.positions.constFind(int(order));
+    if (found != m_all.positions.constEnd()) return *found;
+    const QList<ItemRecord> &rows = m_all.rows;
+    QList<int> at(rows.size());
+    for (int i = 0; i < at.size(); ++i) at[i] = i;
     if (order == Order::CodeAscending || order == Order::CodeDescending) {
         const bool up = order == Order::CodeAscending;
-        std::stable_sort(rows->begin(), rows->end(), [up](const ItemRecord &a, const ItemRecord &b) {
-            return up ? a.ItemCode < b.ItemCode : b.ItemCode < a.ItemCode;
+        std::stable_sort(at.begin(), at.end(), [&](int a, int b) {
+            return up ? rows.at(a).ItemCode < rows.at(b).ItemCode : rows.at(b).ItemCode < rows.at(a).ItemCode;
         });
-        return;
+    } else if (order != Order::Serial) {
+        // SQLite orders texts by their UTF-8 bytes, not by UTF-16 units.
+        QList<QByteArray> keys;
+        keys.reserve(rows.size());
+        for (const ItemRecord &r : rows) keys.append(r.ItemName.toUtf8());
+        const bool up = order == Order::NameAscending;
+        std::stable_sort(at.begin(), at.end(), [&](int a, int b) {
+            return up ? keys.at(a) < keys.at(b) : keys.at(b) < keys.at(a);
+        });
     }
-    // SQLite orders texts by their UTF-8 bytes; ties keep the serial order they were read in.
-    QList<QByteArray> keys;
-    keys.reserve(rows->size());
-    for (const ItemRecord &r : std::as_const(*rows)) keys.append(r.ItemName.toUtf8());
-    QList<int> at(rows->size());
-    for (int i = 0; i < at.size(); ++i) at[i] = i;
-    const bool up = order == Order::NameAscending;
-    std::stable_sort(at.begin(), at.end(), [&](int a, int b) {
-        return up ? keys.at(a) < keys.at(b) : keys.at(b) < keys.at(a);
-    });
-    QList<ItemRecord> sorted;
-    sorted.reserve(rows->size());
-    for (int i : at) sorted.append(rows->at(i));
-    *rows = std::move(sorted);
+    return *m_all.positions.insert(int(order), at);
 }
 
 void ItemListBrowser::sort(ItemLists::Order order) {
     QList<ItemRecord> rows;
-    if (allRows(priceList(), &rows)) sortRows(&rows, order);
-    fillItems(rows);
+    if (!allRows(priceList(), &rows)) {
+        fillItems(rows);
+        return;
+    }
+    m_items.setRows(rows, sortedPositions(order));
+    emit itemsFilled();
 }
 
 void ItemListBrowser::release() {

@@ -9,6 +9,7 @@
 #include "entry/ItemRowModel.h"
 #include "entry/ItemSearchIndex.h"
 
+#include <QHash>
 #include <QObject>
 
 class ItemEntry;
@@ -80,7 +81,8 @@ private:
     // Every item of the filter in serial order, read once per stay and price list; false
     // when the read fails.
     bool allRows(const QString &priceList, QList<ItemRecord> *rows);
-    static void sortRows(QList<ItemRecord> *rows, ItemLists::Order order);
+    // The rows' positions in `order` (ties keep the serial order); worked out once per order.
+    const QList<int> &sortedPositions(ItemLists::Order order);
 
     ItemEntry *m_entry;
     Mode m_mode;
@@ -95,5 +97,6 @@ private:
         QString priceList;
         ItemLists::Filter filter;
         QList<ItemRecord> rows;
+        QHash<int, QList<int>> positions;  // by ItemLists::Order
     } m_all;
 };
