@@ -37,6 +37,7 @@ void CatalogBrowser::activate() {
     stockCode = 0;
     stockReady = false;
     filter.edit = Order::Ord.edit;
+    m_searchIndex.clear();
     top();
     const auto settings = ConfigTables::readSettings(db());
     filter.hideOutOfStock = false;
@@ -124,8 +125,28 @@ void CatalogBrowser::search(const QString &text) {
                        {{QStringLiteral(":T1"), QStringLiteral("%") + text + QStringLiteral("%")},
                         {QStringLiteral(":T2"), Stored::number(hdr.Customer)},
                         {QStringLiteral(":T3"), hdr.Type}}};
+    // The search text's own conditions, without HideOutOfStock, which it does not know.
+    ItemLists::Filter searched;
+    searched.edit = filter.edit;
+    if (!m_searchIndex.isBuiltFor(searched)) m_searchIndex.build(db(), searched);
     QList<ItemRecord> rows;
-    ItemLists::read(db(), q, &rows);
+    const auto ids = m_searchIndex.isBuiltFor(searched) ? m_searchIndex.match(text, false) : std::nullopt;
+    if (ids && ids->isEmpty()) {
+        // nothing matches: no query
+    } else if (ids) {
+        // The same text with the LIKEs replaced by the rows matched in memory.
+        using namespace Connection::detail;
+        QStringList list;
+        list.reserve(ids->size());
+        for (qint64 id : *ids) list << QString::number(id);
+        q.sql = QLatin1String(ItemSearchSelect) + QLatin1String(OwnItems) +
+                QStringLiteral(" AND Item.rowid IN (SELECT value FROM json_each(:T1))") +
+                (filter.edit ? QString() : QString::fromLatin1(ActiveOnly)) + QLatin1String(BySerial);
+        q.params[QStringLiteral(":T1")] = QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']');
+        ItemLists::read(db(), q, &rows);
+    } else {
+        ItemLists::read(db(), q, &rows);  // a wildcard in the text
+    }
     m_items.setRows(rows);  // also when nothing matches
     emit itemsFilled();
 }
@@ -139,6 +160,7 @@ void CatalogBrowser::tapTile(int row) {
 void CatalogBrowser::lineValues(int first, int last) { m_entry.UpdateData(first, last); }
 
 void CatalogBrowser::release() {
+    m_searchIndex.clear();
     m_categories.clear();
     m_items.clear();
 }

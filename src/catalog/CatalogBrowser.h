@@ -11,6 +11,7 @@
 #include "entry/ItemEntry.h"
 #include "entry/ItemLists.h"
 #include "entry/ItemRowModel.h"
+#include "entry/ItemSearchIndex.h"
 
 #include <QObject>
 
@@ -57,4 +58,5 @@ private:
     CategoryModel m_categories;
     ItemRowModel m_items;
     QSqlDatabase m_db;
+    ItemSearchIndex m_searchIndex;  // names and codes for this stay: no LIKE over every item
 };

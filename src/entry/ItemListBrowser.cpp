@@ -9,6 +9,7 @@
 #include "entry/ItemEntry.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 #include <cmath>
 
 ItemListBrowser::ItemListBrowser(ItemEntry *entry, QObject *parent) : ItemListBrowser(entry, Mode{}, parent) {}
@@ -24,6 +25,7 @@ QString ItemListBrowser::priceList() const {
 }
 
 void ItemListBrowser::activate(double listWidth, double listHeight) {
+    m_all = {};
     filter.tileWidth = NumberText(listWidth);
     filter.tileHeight = NumberText(listHeight);
     OrderClass &doc = m_entry->document();
@@ -193,9 +195,11 @@ bool ItemListBrowser::display(double code) {
     if (doc.Hdr.CustomerPL.isEmpty()) doc.Hdr.CustomerPL = QStringLiteral("0");
     const auto list = code == 0 ? ItemLists::List::All : ItemLists::List::Category;
     QList<ItemRecord> rows;
-    const bool ok = m_mode.lister
-        ? m_mode.lister(list, code, Clicks, &rows)
-        : ItemLists::read(m_entry->db(), ItemLists::build(list, filter, doc.Hdr.CustomerPL, code, Clicks), &rows);
+    const bool ok = m_mode.lister ? m_mode.lister(list, code, Clicks, &rows)
+                    : list == ItemLists::List::All
+                        ? allRows(doc.Hdr.CustomerPL, &rows)
+                        : ItemLists::read(m_entry->db(),
+                                          ItemLists::build(list, filter, doc.Hdr.CustomerPL, code, Clicks), &rows);
     const bool filled = ok && !rows.isEmpty();
     if (filled) {
         fillItems(rows);
@@ -261,6 +265,55 @@ void ItemListBrowser::manufacturer(double code) {
     emit mainPanelRequested();
 }
 
+static bool sameFilter(const ItemLists::Filter &a, const ItemLists::Filter &b) {
+    return a.edit == b.edit && a.hideOutOfStock == b.hideOutOfStock && a.olderRows == b.olderRows &&
+           a.tileWidth == b.tileWidth && a.tileHeight == b.tileHeight && a.hidePrices == b.hidePrices &&
+           a.ownPrice == b.ownPrice;
+}
+
+bool ItemListBrowser::allRows(const QString &priceList, QList<ItemRecord> *rows) {
+    ItemLists::Filter bySerial = filter;
+    bySerial.order = ItemLists::Order::Serial;
+    if (!(m_all.valid && m_all.priceList == priceList && sameFilter(m_all.filter, bySerial))) {
+        m_all = {};
+        if (!ItemLists::read(m_entry->db(), ItemLists::build(ItemLists::List::All, bySerial, priceList), &m_all.rows)) {
+            m_all = {};
+            rows->clear();
+            return false;
+        }
+        m_all.valid = true;
+        m_all.priceList = priceList;
+        m_all.filter = bySerial;
+    }
+    *rows = m_all.rows;
+    return true;
+}
+
+const QList<int> &ItemListBrowser::sortedPositions(ItemLists::Order order) {
+    using ItemLists::Order;
+    auto found = m_all.positions.constFind(int(order));
+    if (found != m_all.positions.constEnd()) return *found;
+    const QList<ItemRecord> &rows = m_all.rows;
+    QList<int> at(rows.size());
+    for (int i = 0; i < at.size(); ++i) at[i] = i;
+    if (order == Order::CodeAscending || order == Order::CodeDescending) {
+        const bool up = order == Order::CodeAscending;
+        std::stable_sort(at.begin(), at.end(), [&](int a, int b) {
+            return up ? rows.at(a).ItemCode < rows.at(b).ItemCode : rows.at(b).ItemCode < rows.at(a).ItemCode;
+        });
+    } else if (order != Order::Serial) {
+        // SQLite orders texts by their UTF-8 bytes, not by UTF-16 units.
+        QList<QByteArray> keys;
+        keys.reserve(rows.size());
+        for (const ItemRecord &r : rows) keys.append(r.ItemName.toUtf8());
+        const bool up = order == Order::NameAscending;
+        std::stable_sort(at.begin(), at.end(), [&](int a, int b) {
+            return up ? keys.at(a) < keys.at(b) : keys.at(b) < keys.at(a);
+        });
+    }
+    return *m_all.positions.insert(int(order), at);
+}
+
 void ItemListBrowser::sort(ItemLists::Order order) {
     if (m_mode.sorter) {
         QList<ItemRecord> rows;
@@ -269,14 +322,17 @@ void ItemListBrowser::sort(ItemLists::Order order) {
         fillItems(rows);
         return;
     }
-    ItemLists::Filter sorted = filter;
-    sorted.order = order;
     QList<ItemRecord> rows;
-    ItemLists::read(m_entry->db(), ItemLists::build(ItemLists::List::All, sorted, priceList()), &rows);
-    fillItems(rows);
+    if (!allRows(priceList(), &rows)) {
+        fillItems(rows);
+        return;
+    }
+    m_items.setRows(rows, sortedPositions(order));
+    emit itemsFilled();
 }
 
 void ItemListBrowser::release() {
+    m_all = {};
     m_searchIndex.clear();
     m_categories.clear();
     m_manufacturers.clear();

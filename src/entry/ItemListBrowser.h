@@ -9,6 +9,7 @@
 #include "entry/ItemRowModel.h"
 #include "entry/ItemSearchIndex.h"
 
+#include <QHash>
 #include <QObject>
 #include <functional>
 
@@ -84,6 +85,11 @@ private:
     void fillItems(const QList<ItemRecord> &rows);
 
     QString priceList() const;
+    // Every item of the filter in serial order, read once per stay and price list; false
+    // when the read fails.
+    bool allRows(const QString &priceList, QList<ItemRecord> *rows);
+    // The rows' positions in `order` (ties keep the serial order); worked out once per order.
+    const QList<int> &sortedPositions(ItemLists::Order order);
 
     ItemEntry *m_entry;
     Mode m_mode;
@@ -91,4 +97,13 @@ private:
     CategoryModel m_manufacturers;
     ItemRowModel m_items;
     ItemSearchIndex m_searchIndex;
+    // All items as last read: the listing and the sorts copy it instead of reading 50k rows
+    // with their prices again. Master data does not change during a stay on the screen.
+    struct AllItems {
+        bool valid = false;
+        QString priceList;
+        ItemLists::Filter filter;
+        QList<ItemRecord> rows;
+        QHash<int, QList<int>> positions;  // by ItemLists::Order
+    } m_all;
 };

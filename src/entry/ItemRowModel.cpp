@@ -11,6 +11,17 @@ void ItemRowModel::setRows(const QList<ItemRecord> &rows) {
     endResetModel();
 }
 
+void ItemRowModel::setRows(const QList<ItemRecord> &rows, const QList<int> &positions) {
+    beginResetModel();
+    m_rows.clear();
+    m_rows.reserve(positions.size());
+    for (int i : positions) {
+        const ItemRecord &r = rows.at(i);
+        m_rows.append({r, {r.Qty, r.Bonos, r.Price3, r.Discount, r.Price}});
+    }
+    endResetModel();
+}
+
 void ItemRowModel::clear() {
     beginResetModel();
     m_rows.clear();

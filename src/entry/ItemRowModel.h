@@ -30,6 +30,8 @@ public:
     // Replaces every row; the shown values start from the records' Qty, Bonos, Price3,
     // Discount and Price.
     void setRows(const QList<ItemRecord> &rows);
+    // The same with the rows taken at `positions` (a sort of `rows`), copied once.
+    void setRows(const QList<ItemRecord> &rows, const QList<int> &positions);
     void clear();  // releases the rows
 
     int size() const { return int(m_rows.size()); }

@@ -47,11 +47,12 @@ void ItemSearchIndex::clear() {
     m_built = false;
 }
 
-std::optional<QList<qint64>> ItemSearchIndex::match(const QString &text) const {
+std::optional<QList<qint64>> ItemSearchIndex::match(const QString &text, bool external) const {
     if (hasWildcard(text) || text.isEmpty()) return std::nullopt;
     const QString needle = foldLatin(text);
     QList<qint64> ids;
     for (const Entry &e : m_entries)
-        if (e.code.contains(needle) || e.name.contains(needle) || e.external.contains(needle)) ids.append(e.rowid);
+        if (e.code.contains(needle) || e.name.contains(needle) || (external && e.external.contains(needle)))
+            ids.append(e.rowid);
     return ids;
 }

@@ -20,7 +20,8 @@ public:
     void clear();
 
     // The rowids of the matching items, in the lists' order; no value for a wildcard text.
-    std::optional<QList<qint64>> match(const QString &text) const;
+    // The catalog's search looks at the name and the code only (`external` false).
+    std::optional<QList<qint64>> match(const QString &text, bool external = true) const;
 
     static QString foldLatin(const QString &text);
     static bool hasWildcard(const QString &text);

@@ -8,6 +8,7 @@
 #include "catalog/Cataloge.h"
 #include "catalog/GridItemRow.h"
 #include "core/Connection.h"
+#include "core/records/Stored.h"
 #include "entry/ChexQTY.h"
 #include "entry/ItemPictureCallout.h"
 #include "entry/StockCheck.h"
@@ -157,6 +158,40 @@ private slots:
         if (step.startsWith(QLatin1String("tap "))) s.tap(step.mid(4).toInt());
         if (step.startsWith(QLatin1String("find "))) s.find<QLineEdit>("TxtSearch")->setText(step.mid(5));
         QCOMPARE(s.tiles(), tiles);
+    }
+
+    // The search matched in memory lists what the search text itself lists: names and codes
+    // only (no external code), Latin letters in either case, wildcards through the text.
+    void searchInMemoryListsWhatTheTextLists_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("name in either case") << false << "JuIcE";
+        QTest::newRow("code") << false << "101";
+        QTest::newRow("external code is not searched") << false << "aj-9";
+        QTest::newRow("inactive items while editing") << true << "cola";
+        QTest::newRow("Arabic is not folded") << false << "عصي";
+        QTest::newRow("wildcard") << false << "ora_";
+        QTest::newRow("percent") << false << "j%e";
+        QTest::newRow("nothing") << false << "zzz";
+    }
+    void searchInMemoryListsWhatTheTextLists() {
+        QFETCH(bool, edit);
+        QFETCH(QString, text);
+        CatalogScreen s({}, [edit] { Order::Ord.edit = edit; });
+        s.db.item(109, "عصير تفاح", {1}, 1, 10);
+        s.db.item(110, "Juicy", {1}, 1, 11, "ItemName = NULL, ExternalCode = 'juice'");
+        s.b().search(text);
+        const Header &hdr = Order::Ord.Hdr;
+        QList<ItemRecord> expected;
+        QVERIFY(ItemLists::read(
+            Connection::sqlConnection,
+            {edit ? Connection::SearchLikeItemNameItemCodeEdit : Connection::SearchLikeItemNameItemCode,
+             {{":T1", "%" + text + "%"}, {":T2", Stored::number(hdr.Customer)}, {":T3", hdr.Type}}},
+            &expected));
+        QStringList want;
+        for (const ItemRecord &r : expected) want << QString::number(r.ItemCode);
+        QCOMPARE(s.tiles(), want.join(QLatin1Char(',')));
+        for (int i = 0; i < expected.size(); ++i) QCOMPARE(s.b().items()->record(i).Price, expected[i].Price);
     }
 
     void emptyingTheSearchKeepsTheTiles() {

@@ -309,6 +309,41 @@ private slots:
             QCOMPARE(b.items()->record(i).Price, read(ItemLists::List::Search, b.filter, "3", text)[i].Price);
     }
 
+    // The sorts and all items come from the rows read once: same rows, order and prices as
+    // the query, SQLite's byte order of names included (a character beyond U+FFFF sorts
+    // after U+FF5A in UTF-8, before it in UTF-16).
+    void sortInMemoryListsWhatTheQueryLists_data() {
+        using O = ItemLists::Order;
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("name ascending") << int(O::NameAscending) << false;
+        QTest::newRow("name descending") << int(O::NameDescending) << false;
+        QTest::newRow("code ascending") << int(O::CodeAscending) << false;
+        QTest::newRow("code descending while editing") << int(O::CodeDescending) << true;
+        QTest::newRow("name ascending while editing") << int(O::NameAscending) << true;
+    }
+    void sortInMemoryListsWhatTheQueryLists() {
+        QFETCH(int, order);
+        QFETCH(bool, edit);
+        EntryFixture db;
+        db.item(108, "\xF0\x9F\x98\x80 snack", {1}, 1, 9);
+        db.item(109, "\xEF\xBD\x9A cola", {1}, 1, 10);
+        db.item(110, "apple", {1}, 1, 11);
+        db.item(111, "عصير تفاح", {1}, 1, 12);
+        Order::Ord.edit = edit;
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        b.activate(1000, 800);
+        b.allItems();
+        QCOMPARE(codes(*b.items()), codes(read(ItemLists::List::All, b.filter, "3")));
+        b.sort(ItemLists::Order(order));
+        ItemLists::Filter sorted = b.filter;
+        sorted.order = ItemLists::Order(order);
+        const QList<ItemRecord> expected = read(ItemLists::List::All, sorted, "3");
+        QCOMPARE(codes(*b.items()), codes(expected));
+        for (int i = 0; i < b.items()->size(); ++i) QCOMPARE(b.items()->record(i).Price, expected[i].Price);
+    }
+
     void searchWhenTheTextsCannotBeRead() {
         EntryFixture db;
         ItemEntry entry;
