@@ -2,6 +2,7 @@
 
 #include "archive/CustomerHistoryHost.h"
 #include "archive/CustomerOrderDetail.h"
+#include "archive/DeleteConfirmCallout.h"
 #include "archive/DetailLinesModel.h"
 #include "archive/DocumentPictureCallout.h"
 #include "archive/DocumentReopen.h"
@@ -162,26 +163,8 @@ void CustomerDetailedView::reopen(bool copy) {
 
 void CustomerDetailedView::askDelete() {
     if (m_alert) return;
-    m_alert = new Callout(Cmdd, this);
-    m_alert->setObjectName(QStringLiteral("AlertMe"));
-    auto *box = new QWidget;
-    auto *layout = new QVBoxLayout(box);
-    layout->addWidget(new QLabel(QStringLiteral("هل تريد حذف الطلبية؟"), box));
-    auto *keys = new QHBoxLayout;
-    auto *yes = new QPushButton(QStringLiteral("حذف"), box);
-    yes->setObjectName(QStringLiteral("CmdConfirm"));
-    auto *no = new QPushButton(QStringLiteral("إلغاء"), box);
-    no->setObjectName(QStringLiteral("CmdCancel"));
-    for (QPushButton *b : {yes, no}) {
-        b->setMinimumSize(140, 56);
-        keys->addWidget(b);
-    }
-    layout->addLayout(keys);
-    m_alert->setContent(box);
-    connect(yes, &QPushButton::clicked, this, &CustomerDetailedView::confirmDelete);
-    Callout *alert = m_alert;
-    connect(no, &QPushButton::clicked, alert, [alert] { alert->closeWith(false); });
-    m_alert->openAnchored();
+    m_alert = DeleteConfirmCallout::open(Cmdd, this, QStringLiteral("هل تريد حذف الطلبية؟"),
+                                         [this] { confirmDelete(); });
 }
 
 void CustomerDetailedView::confirmDelete() {

@@ -1,6 +1,7 @@
 #include "archive/DetailStockView.h"
 
 #include "archive/ArchiveHost.h"
+#include "archive/DeleteConfirmCallout.h"
 #include "archive/DetailLinesModel.h"
 #include "archive/DocumentPictureCallout.h"
 #include "archive/DocumentReopen.h"
@@ -131,26 +132,8 @@ void DetailStockView::back() {
 
 void DetailStockView::askDelete() {
     if (m_alert) return;
-    m_alert = new Callout(Cmdd, this);
-    m_alert->setObjectName(QStringLiteral("AlertMe"));
-    auto *box = new QWidget;
-    auto *layout = new QVBoxLayout(box);
-    layout->addWidget(new QLabel(QStringLiteral("هل تريد حذف المستند؟"), box));
-    auto *keys = new QHBoxLayout;
-    auto *yes = new QPushButton(QStringLiteral("حذف"), box);
-    yes->setObjectName(QStringLiteral("CmdConfirm"));
-    auto *no = new QPushButton(QStringLiteral("إلغاء"), box);
-    no->setObjectName(QStringLiteral("CmdCancel"));
-    for (QPushButton *b : {yes, no}) {
-        b->setMinimumSize(140, 56);
-        keys->addWidget(b);
-    }
-    layout->addLayout(keys);
-    m_alert->setContent(box);
-    connect(yes, &QPushButton::clicked, this, &DetailStockView::confirmDelete);
-    Callout *alert = m_alert;
-    connect(no, &QPushButton::clicked, alert, [alert] { alert->closeWith(false); });
-    m_alert->openAnchored();
+    m_alert = DeleteConfirmCallout::open(Cmdd, this, QStringLiteral("هل تريد حذف المستند؟"),
+                                         [this] { confirmDelete(); });
 }
 
 void DetailStockView::confirmDelete() {
