@@ -72,6 +72,19 @@ QPixmap CountingInnerClass1::iconPicture(const QString &path, int side) {
     return pm;
 }
 
+QRect CountingInnerClass1::paintFrame(QPainter *painter, const QStyleOptionViewItem &option, const QColor &fill) {
+    painter->setLayoutDirection(Qt::RightToLeft);
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect box = option.rect.adjusted(4, 3, -4, -3);
+    QPainterPath path;
+    path.addRoundedRect(box, 10, 10);
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->fillPath(path, fill);
+    painter->setPen(QPen(selected ? QColor(0x0b, 0x5e, 0x7e) : QColor(0xc5, 0xd0, 0xda), selected ? 3 : 1));
+    painter->drawPath(path);
+    return box;
+}
+
 QSize CountingInnerClass1::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
     return {qMax(320, option.rect.width()), 96};  // uniform rows
 }
@@ -81,15 +94,7 @@ void CountingInnerClass1::paint(QPainter *painter, const QStyleOptionViewItem &o
     if (!r) return;
     const double qty = lineQty(index);
     painter->save();
-    painter->setLayoutDirection(Qt::RightToLeft);
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRect box = option.rect.adjusted(4, 3, -4, -3);
-    QPainterPath path;
-    path.addRoundedRect(box, 10, 10);
-    const bool selected = option.state & QStyle::State_Selected;
-    painter->fillPath(path, qty != 0 ? QColor(0xe3, 0xf4, 0xe8) : QColor(Qt::white));
-    painter->setPen(QPen(selected ? QColor(0x0b, 0x5e, 0x7e) : QColor(0xc5, 0xd0, 0xda), selected ? 3 : 1));
-    painter->drawPath(path);
+    const QRect box = paintFrame(painter, option, qty != 0 ? QColor(0xe3, 0xf4, 0xe8) : QColor(Qt::white));
 
     // Right to left: the picture cmd at the right, the texts, the count (and mark) at the left.
     const QRect cmd = pictureRect(box);

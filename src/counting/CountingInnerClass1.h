@@ -21,6 +21,9 @@ public:
     static QString ImgC(const QModelIndex &index);
     // The icon drawn for a mark's path: our own pictures behind the four paths.
     static QPixmap iconPicture(const QString &path, int side);
+    // The rounded frame of a counting row, `fill` inside, its border marking the selection;
+    // the painter set right to left. Returns the frame's rect.
+    static QRect paintFrame(QPainter *painter, const QStyleOptionViewItem &option, const QColor &fill);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

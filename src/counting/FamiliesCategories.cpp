@@ -1,6 +1,7 @@
 #include "counting/FamiliesCategories.h"
 
 #include "core/Sql.h"
+#include "core/Text.h"
 #include "core/records/OrderClass.h"
 #include "core/records/StockTrans.h"
 #include "core/records/Stored.h"
@@ -21,8 +22,12 @@ QList<FamiliesCategories::Category> run(const QSqlDatabase &db, const QString &s
                                         const Sql::Params &params, bool *ok) {
     QList<FamiliesCategories::Category> out;
     const bool read = Sql::forEachRow(db, sql, params, [&out](const QSqlRecord &r) {
-        out.append({r.value(0).toDouble(), r.value(1).toDouble(), r.value(2).toString(),
-                    r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toDouble()});
+        const QVariant target = r.value(0);
+        bool number = false;
+        const double value = target.toDouble(&number);
+        const QString shown = target.isNull() ? QString() : number ? NumberText(value) : target.toString();
+        out.append({value, shown, r.value(1).toDouble(), r.value(2).toString(), r.value(3).toDouble(),
+                    r.value(4).toDouble(), r.value(5).toDouble()});
     });
     if (!read) out.clear();
     if (ok) *ok = read;

@@ -15,6 +15,7 @@ public:
     // One row of the tier's category list, in LoyalityCategoriesTrans Serial order.
     struct Category {
         double extraPoint = 0;  // the tier's extra-points target (its header's)
+        QString extraPointText; // the same as shown: empty when the header has none
         double code = 0;        // CategoryCode
         QString name;           // Name in Categories
         double targetQty = 0;

@@ -3,3 +3,12 @@
 #include "entry/Calculator.h"
 
 double PanelNumber(const QString &text) { return Calculator::value(text); }
+
+void EntryPanel::clearItem() {
+    txtName.clear();
+    TxtItemRemarks.clear();
+    TxtExternalCode.clear();
+    const QString zero = QStringLiteral("0");
+    TxtPrice = TxtQtyZ = TxtBonus = txtDiscount = TxtEqiv = TxtUnit2QTY2 = zero;
+    qtyEnabled = eqivEnabled = bonusEnabled = true;
+}

@@ -31,6 +31,10 @@ struct EntryPanel {
     bool discountGroupEnabled = true;  // GrpDiscount
     bool cmdBonusVisible = false;      // CmdBonus
     bool minVisible = false;           // lblMin, TxtMin
+
+    // Before an item is loaded: name, remark and external code empty, the figures "0", the
+    // quantity, box and bonus open.
+    void clearItem();
 };
 
 // The number a panel text holds; empty or no number is 0.

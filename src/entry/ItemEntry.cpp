@@ -36,6 +36,10 @@ EntryRuleContext ItemEntry::ruleContext() {
 }
 
 void ItemEntry::AddItem(double code) {
+    if (m_options.lineWriter) {
+        m_options.lineWriter(*this, code);
+        return;
+    }
     OpenBonus = false;
     const bool suggested = isSuggested(*m_doc);
     auto ctx = ruleContext();
@@ -78,15 +82,7 @@ void ItemEntry::AddItem(double code) {
         t.Bonos = keep(bonus);
         t.Remarks = panel.TxtItemRemarks;
     };
-    bool changed = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).ItemCode != code) continue;
-        StockTrans t = lines.at(i);
-        fill(t);
-        const int now = lines.replace(i, t);
-        if (now < i) i = now;  // a sorted list may move the line; look on from there
-        changed = true;
-    }
+    const bool changed = writeLines(code, fill);
     if (!changed && !panel.txtName.isEmpty()) {
         StockTrans t;
         t.ItemCode = code;
@@ -102,6 +98,20 @@ void ItemEntry::AddItem(double code) {
     emit panelChanged();
     Total();
     ColorMe1(CurIndex);
+}
+
+bool ItemEntry::writeLines(double code, const std::function<void(StockTrans &)> &fill) {
+    StockList &lines = m_doc->Stock;
+    bool changed = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).ItemCode != code) continue;
+        StockTrans t = lines.at(i);
+        fill(t);
+        const int now = lines.replace(i, t);
+        if (now < i) i = now;  // a sorted list may move the line; look on from there
+        changed = true;
+    }
+    return changed;
 }
 
 void ItemEntry::EmptySelection() {
@@ -179,12 +189,9 @@ void ItemEntry::UpdateData(int firstShown, int lastShown) {
     if (m_rows) {
         firstShown = qMax(0, firstShown);
         lastShown = qMin(lastShown, m_rows->size() - 1);
-        for (const StockTrans &line : m_doc->Stock)
-            for (int r = firstShown; r <= lastShown; ++r)
-                if (m_rows->record(r).ItemCode == line.ItemCode) {
-                    refreshRow(r, false);
-                    break;
-                }
+        // Every row in view with a line, also a second row of one code (a category listed
+        // twice in a tier); a row without a line is left as it is.
+        for (int r = firstShown; r <= lastShown; ++r) refreshRow(r, false);
     }
     emit selectionRestored(CurrSelectIndex);
 }
@@ -217,13 +224,7 @@ bool ItemEntry::displayItem(double code) {
     filter.olderRows = m_options.olderRows;
     const auto q = ItemLists::build(ItemLists::List::Single, filter, m_doc->Hdr.CustomerPL, code);
     const bool read = ItemLists::read(db(), q, &rows);
-    panel.txtName.clear();
-    panel.TxtItemRemarks.clear();
-    panel.TxtExternalCode.clear();
-    const QString zero = QStringLiteral("0");
-    panel.TxtPrice = panel.TxtQtyZ = panel.TxtBonus = panel.txtDiscount = panel.TxtEqiv =
-        panel.TxtUnit2QTY2 = zero;
-    panel.qtyEnabled = panel.eqivEnabled = panel.bonusEnabled = true;
+    panel.clearItem();
     if (!read || rows.isEmpty()) {
         emit panelChanged();
         return false;

@@ -20,6 +20,7 @@
 class ItemRowModel;
 class QWidget;
 struct OrderClass;
+struct StockTrans;
 
 class ItemEntry;
 
@@ -40,6 +41,9 @@ struct EntryOptions {
     // A panel whose quantity, bonus and second-unit quantity are all 0 leaves the line as it
     // was and shows it again; only the line's own delete removes it (van sale).
     bool keepLineAtZero = false;
+    // A screen whose lines follow rules of their own (the families count) writes them here;
+    // the keys, the keypad and the remark reach it through AddItem.
+    std::function<void(ItemEntry &, double code)> lineWriter;
 };
 
 class ItemEntry : public QObject {
@@ -71,10 +75,14 @@ public:
     // The line writer: the rules' first pass, remove, change or add the item's line, the
     // second pass, the total and the row refresh.
     void AddItem(double code);
+    // Every line of item `code` through `fill`; false when the document has none.
+    bool writeLines(double code, const std::function<void(StockTrans &)> &fill);
     void EmptySelection();
     void Total();
     bool CheQTY(double balance) const;
     void ColorMe1(int row);
+    // Writes row `row`'s line into the row as UpdateData does: no balance check, no zero rule.
+    void showLine(int row) { refreshRow(row, false); }
     // Refreshes the rows in [firstShown, lastShown] from the lines, then asks for the
     // selection back (selectionRestored).
     void UpdateData(int firstShown, int lastShown);

@@ -1,5 +1,6 @@
 #include "PhotoFixture.h"
 #include "TestDb.h"
+#include "TierFixture.h"
 
 #include "core/Connection.h"
 #include "core/Sql.h"
@@ -9,8 +10,6 @@
 #include <QtTest>
 #include <memory>
 
-// Tier 2 has categories 31 (twice: two trans rows), 32 and 40 (not in Categories) under
-// header 5; tier 3 two headers (6 and 7) of one Typ.
 class TstFamiliesCategories : public QObject {
     Q_OBJECT
 
@@ -21,14 +20,7 @@ private slots:
     void init() {
         m_db = std::make_unique<TestDb>();
         QVERIFY(PhotoFixture::buildSchema());
-        for (const char *sql : {
-                 "INSERT INTO Categories (Code, Name) VALUES (31, 'شاي'), (32, 'قهوة'), (33, 'سكر')",
-                 "INSERT INTO Ratting (Code, Name) VALUES (2, 'فضي'), (3, 'ذهبي قديم'), (3, 'ذهبي')",
-                 "INSERT INTO LoyalityCategoriesHeader (Code, Typ, ExtraPoint) VALUES (5, 2, 10), (6, 3, 20), (7, 3, 30)",
-                 "INSERT INTO LoyalityCategoriesTrans (Code, CategoryCode, Qty, Face, PicCount, Serial) VALUES "
-                 "(5, 32, 12, 4, 2, 2), (5, 31, 6, 3, 1, 1), (5, 40, 9, 9, 9, 0), (5, 31, 7, 2, 1, 3), "
-                 "(6, 33, 1, 1, 1, 1), (7, 31, 2, 2, 2, 2)"})
-            QVERIFY2(m_db->exec(QString::fromUtf8(sql)), sql);
+        QVERIFY(TierFixture::build([this](const QString &sql) { return m_db->exec(sql); }));
     }
     void cleanup() { m_db.reset(); }
 
@@ -40,8 +32,8 @@ private slots:
         // The category missing from Categories is not listed; one listed twice comes twice.
         QTest::newRow("tier 2") << 2 << QList<double>{31, 32, 31} << 10.0 << QString("فضي");
         // Two headers of one Typ: the rows of both, by Serial; the last Ratting row names it.
-        QTest::newRow("two headers") << 3 << QList<double>{33, 31} << 20.0 << QString("ذهبي");
-        QTest::newRow("no rating, tier 0") << 0 << QList<double>{} << 0.0 << QString("قبل");
+        QTest::newRow("two headers") << 3 << QList<double>{33, 31, 32} << 20.0 << QString("ذهبي");
+        QTest::newRow("no rating, tier 0") << 0 << QList<double>{32} << 0.0 << QString("قبل");
         QTest::newRow("no header") << 9 << QList<double>{} << 0.0 << QString("قبل");
     }
     void categoriesOfATier() {
