@@ -23,7 +23,9 @@
 #include "core/Vendrolix.h"
 #include "core/database/BuildDB.h"
 #include "counting/Counting.h"
+#include "counting/CountingCategories.h"
 #include "counting/CountingTab.h"
+#include "counting/CountingTabCategories.h"
 #include "customers/CustomerCardView.h"
 #include "customers/CustomerDashBoardView.h"
 #include "customers/CustomerView.h"
@@ -32,6 +34,7 @@
 #include "entry/EntryFrame.h"
 #include "entry/TestListView.h"
 #include "platform/Callout.h"
+#include "platform/CameraTestSource.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/PrinterBridgeRecording.h"
@@ -54,8 +57,11 @@
 #include "sync/DocumentListModel.h"
 #include "sync/SendAll.h"
 #include "sync/SendAllOrdersView.h"
+#include "sync/SendCountingImages.h"
 #include "sync/SendDocRnd.h"
+#include "sync/WarehouseRnd.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -597,6 +603,151 @@ private slots:
             QVERIFY(catalog->browser().items()->size() >= 1);
             QTest::mouseClick(catalog->findChild<QPushButton *>("Cmdexit"), Qt::LeftButton);
             QCOMPARE(nav->names(), QStringList({"NewHome"}));
+        }
+
+        {
+            // A families count from tile 23: the two categories of his tier counted, extra points 7
+            // of 10, the checkout's scores, the save held until a shelf photo exists, the count and
+            // the photo sent, and a second families count of his refused.
+            for (const char *sql : {"INSERT INTO Categories (Code, Name, Parent, Serial) VALUES (501, 'شاي', 1, 9), "
+                                    "(502, 'قهوة', 1, 10)",
+                                    "INSERT INTO Ratting (Code, Name) VALUES (4, 'ذهبي')",
+                                    "UPDATE Customers SET Ratting = 4 WHERE Code = 7",
+                                    "INSERT INTO LoyalityCategoriesHeader (Code, Typ, ExtraPoint) VALUES (1, 4, 10)",
+                                    "INSERT INTO LoyalityCategoriesTrans (Code, CategoryCode, Qty, Face, PicCount, Serial) "
+                                    "VALUES (1, 501, 10, 4, 1, 1), (1, 502, 5, 2, 1, 2)"})
+                QVERIFY2(Sql::exec(Connection::sqlConnection, QString::fromUtf8(sql)), sql);
+            PictureSource::setFactory([](QObject *parent) {
+                auto *camera = new TestPictureSource(parent);
+                QImage shelf(64, 48, QImage::Format_RGB32);
+                shelf.fill(Qt::darkGreen);
+                QBuffer bytes(&camera->picture);
+                bytes.open(QIODevice::WriteOnly);
+                shelf.save(&bytes, "PNG");
+                return camera;
+            });
+            MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+            MobileServices::clearShownDialogs();
+            server.setReply("CheckSent", FakeCompanyServer::Reply::result("OK"));
+            auto toDashboard = [&] {
+                QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileCustomerView"), Qt::LeftButton);
+                auto *customers = qobject_cast<CustomerView *>(nav->activeView());
+                customers->Fill("الأمل");
+                customers->openRow(0);
+                return qobject_cast<CustomerDashBoardView *>(nav->activeView());
+            };
+            toDashboard()->Execute(int(DashAction::FamiliesCount));
+            auto *frame = qobject_cast<CountingTabCategories *>(nav->activeView());
+            QVERIFY(frame);
+            auto *screen = qobject_cast<CountingCategories *>(frame->Tab->activeView());
+            QVERIFY(screen);
+            QCOMPARE(Order::Ord.Hdr.Type, QString("A"));
+            QCOMPARE(screen->TxtRat->text(), QString("ذهبي"));
+            QCOMPARE(Order::Ord.Stock.size(), 2);
+            auto tap = [&](int row) {
+                QTest::mouseClick(screen->Lstm->viewport(), Qt::LeftButton, {},
+                                  screen->Lstm->visualRect(screen->rows()->index(row)).center());
+            };
+            auto press = [&](const char *key, int times) {
+                for (int i = 0; i < times; ++i) QTest::mouseClick(screen->findChild<QPushButton *>(key), Qt::LeftButton);
+            };
+            // Tea: 8 of 10 found through the keypad, all 4 faces; coffee: 5 of 5, 1 face of 2.
+            tap(0);
+            press("TxtQtyZ", 1);
+            Callout *pad = Callout::openCallouts().last();
+            QTest::mouseClick(pad->findChild<QPushButton *>("Key8"), Qt::LeftButton);
+            QTest::mouseClick(pad->findChild<QPushButton *>("CmdOk"), Qt::LeftButton);
+            press("cmdPlus1", 4);
+            tap(1);
+            press("cmdPlus", 5);
+            press("cmdPlus1", 1);
+            screen->TxtSearch->selectAll();
+            QTest::keyClicks(screen->TxtSearch, "7");
+            QCOMPARE(Connection::ExtraPointCount, 7);
+            QCOMPARE(Connection::ExtraPoint, 10);
+
+            QTest::mouseClick(frame->CmdCheckout, Qt::LeftButton);
+            auto *checkout = qobject_cast<ChecoutView *>(nav->activeView());
+            QVERIFY(checkout);
+            QCOMPARE(checkout->TxtDistribution->text(), QString("90.00%"));
+            QCOMPARE(checkout->TxtFacing->text(), QString("75.00%"));
+            QCOMPARE(checkout->TxtExtraPoint->text(), QString("70.00%"));
+            QCOMPARE(checkout->TxtAVG->text(), QString("78.33%"));
+            auto save = [&] {
+                Timers::useManualClock(true);
+                QTest::mouseClick(qobject_cast<ChecoutView *>(nav->activeView())->sav, Qt::LeftButton);
+                Timers::advance(ChecoutView::SaveDelayMs);
+                Timers::useManualClock(false);
+            };
+            save();
+            QCOMPARE(MobileServices::shownDialogs().last().message, QString("يجب عليك تصوير صورة واحد على الاقل"));
+            QCOMPARE(nav->names().last(), QString("LayalityCamera"));
+            QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT count(*) FROM Header WHERE Type = 'A'").toInt(), 0);
+            View *camera = nav->activeView();
+            QTest::mouseClick(camera->findChild<QPushButton *>("CmdCamera"), Qt::LeftButton);
+            QTest::mouseClick(camera->findChild<QPushButton *>("CmdSave"), Qt::LeftButton);
+            QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT Category FROM CustomerImagesLoyality").toInt(), 0);
+            QTest::mouseClick(camera->findChild<QPushButton *>("CmdBack"), Qt::LeftButton);
+            QVERIFY(qobject_cast<ChecoutView *>(nav->activeView()));
+            save();
+            QCOMPARE(nav->names().last(), QString("SendAll"));
+            const auto header = Sql::select(Connection::sqlConnection,
+                                            "SELECT Code, Warehouse2 FROM Header WHERE Type = 'A'");
+            QCOMPARE(header.size(), 1);
+            const int count = header[0].value(0).toInt();
+            QCOMPARE(header[0].value(1).toInt(), 7);
+            const auto stored = Sql::select(Connection::sqlConnection,
+                                            "SELECT ItemCode, QTY, Bonos, Price, Discount, Price2, InOut FROM "
+                                            "StockTransactions WHERE Type = 'A' ORDER BY LiNumber");
+            QCOMPARE(stored.size(), 2);
+            const QList<QList<double>> expected{{501, 8, 4, 10, 4, 1, 0}, {502, 5, 1, 5, 2, 1, 0}};
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 7; ++c) QCOMPARE(stored[r].value(c).toDouble(), expected[r][c]);
+
+            // The count from the hub's documents, then its photo from the counting photos.
+            auto *hub = qobject_cast<SendAll *>(nav->activeView());
+            QVERIFY(hub);
+            auto *sendList = qobject_cast<SendAllOrdersView *>(hub->Tab->navigatorAt(0)->activeView());
+            QVERIFY(sendList);
+            // Once the documents sent before are settled with the company, the count is listed.
+            auto countRow = [&] {
+                for (int row = 0; row < sendList->rows()->rowCount(); ++row)
+                    if (sendList->rows()->typeAt(row) == QLatin1String("A")) return row;
+                return -1;
+            };
+            QTRY_VERIFY(countRow() >= 0);
+            server.clearRequests();
+            sendList->cell(countRow())->press();
+            QTRY_COMPARE(Sql::scalar(Connection::sqlConnection, "SELECT Status FROM Header WHERE Type = 'A'").toInt(), 1);
+            QCOMPARE(server.requests("SaveOrdersNew").size(), 1);
+            const QString sentCount = server.requests("SaveOrdersNew").first().values().join(QString());
+            QVERIFY2(sentCount.contains("شاي") && sentCount.contains("قهوة"), qPrintable(sentCount));
+            server.setReply("GetAllWarehouse",
+                            FakeCompanyServer::Reply::result("<D><Table><Code>1</Code><Name>Main</Name></Table></D>"));
+            server.setReply("SaveImagesLoyality", FakeCompanyServer::Reply::result("ok"));
+            MobileServices::overrideNetworkType(MobileServices::NetworkType::WiFi);
+            QTest::mouseClick(hub->findChild<QPushButton *>("CmdCountingPhotos"), Qt::LeftButton);
+            auto *photos = qobject_cast<SendCountingImages *>(hub->Tab->navigatorAt(2)->activeView());
+            QVERIFY(photos);
+            QCOMPARE(photos->rows()->rowCount(), 1);
+            QTRY_VERIFY(WarehouseRnd::hasChoice(photos->WHL));
+            QTest::mouseClick(photos->Cmd, Qt::LeftButton);
+            QTRY_VERIFY(!photos->isSending());
+            QCOMPARE(server.requests("SaveImagesLoyality").size(), 1);
+            QVERIFY(server.requests("SaveImagesLoyality").first().values().join(QString())
+                        .contains(QString("<Sts>%1</Sts>").arg(count)));
+            QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT count(*) FROM CustomerImagesLoyality").toInt(), 0);
+            MobileServices::overrideNetworkType(std::nullopt);
+            nav->popToFirstView();
+
+            // The count is stored on the device: a second one for him is refused.
+            CustomerDashBoardView *dash = toDashboard();
+            dash->Execute(int(DashAction::FamiliesCount));
+            QCOMPARE(MobileServices::shownDialogs().last().message, QString("لقد قمت بعمل تعداد لهذا الزبون"));
+            QCOMPARE(nav->activeView(), static_cast<View *>(dash));
+            nav->popToFirstView();
+            PictureSource::setFactory({});
+            MobileServices::setResponder({});
         }
     }
 
