@@ -37,8 +37,11 @@ double timeOneRun(bool emptyFile) {
     timer.start();
     const BuildDB::Report report = BuildDB::run();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    const auto expected = emptyFile ? BuildDB::Outcome::Done : BuildDB::Outcome::Skipped;
-    if (report.count(expected) != 75) std::fprintf(stderr, "unexpected step outcomes\n");
+    // An empty file runs every step; a built file skips the layout steps and re-runs the
+    // index steps, whose CREATE INDEX IF NOT EXISTS finds its index.
+    const bool expected = emptyFile ? report.count(BuildDB::Outcome::Done) == BuildDB::lastStep
+                                    : report.count(BuildDB::Outcome::Skipped) == BuildDB::lastLayoutStep;
+    if (!expected) std::fprintf(stderr, "unexpected step outcomes\n");
     return ms;
 }
 
@@ -59,6 +62,8 @@ int main(int argc, char **argv) {
     std::printf("BuildDB over %d rounds (ms: median, best, worst)\n", rounds);
     std::printf("  empty file:          %8.2f %8.2f %8.2f\n", e.median, e.best, e.worst);
     std::printf("  final-layout file:   %8.2f %8.2f %8.2f\n", f.median, f.best, f.worst);
+    std::printf("bench_builddb/empty_file: %.1f ms (goal 1000 ms)\n", e.median);
+    std::printf("bench_builddb/final_layout: %.1f ms (goal 50 ms)\n", f.median);
     Sql::closeConnection(Connection::sqlConnection);
     return 0;
 }

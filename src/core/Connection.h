@@ -50,12 +50,17 @@ namespace detail {
     " WHERE l.ItemCode = Item.ItemCode AND CAST(h.Customer AS REAL) = CAST(:T2 AS REAL)"      \
     " AND h.Type = :T3 ORDER BY h.Code DESC, l.rowid LIMIT 1), Item.Price)"
 inline constexpr const char *LastPrice = VX_LAST_PRICE_COLUMN;
+// Stock: the QTY of the item's ItemQTY row, found by key as the text the download stores a
+// code under (a whole number as "7", or "7.0" when the server wrote it as a real; the plain
+// text first). A join comparing the TEXT key with the number could not use the key and gave
+// an item once per matching row.
 inline constexpr const char *ItemSearchSelect =
     "SELECT ifnull((SELECT sum(s.QTY * s.InOut) FROM StockTransactions s"
     " WHERE s.ItemCode = Item.ItemCode), 0) AS Balance, " VX_LAST_PRICE_COLUMN " AS LastPrice,"
     " 0 AS Qty, 0 AS Bonos, 0 AS Discount, 0 AS Price3,"
-    " ifnull(ItemQTY.QTY, 0) AS Stock, Item.*"
-    " FROM Item LEFT JOIN ItemQTY ON ItemQTY.Code = Item.ItemCode WHERE";
+    " ifnull((SELECT q.QTY FROM ItemQTY q WHERE q.Code IN (CAST(Item.ItemCode AS TEXT),"
+    " CAST(Item.ItemCode AS TEXT) || '.0') ORDER BY length(q.Code) LIMIT 1), 0)"
+    " AS Stock, Item.* FROM Item WHERE";
 #undef VX_LAST_PRICE_COLUMN
 // The representative's own items: not a competitor's, and listed in SalesManItemTarget. The
 // "+" keeps the planner from walking the whole target table to reach the items: the items

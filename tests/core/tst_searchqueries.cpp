@@ -152,6 +152,32 @@ private slots:
         QCOMPARE(juice.value("Stock").toDouble(), 0.0);    // no ItemQTY row
         QCOMPARE(juice.value("Balance").toDouble(), 0.0);  // no lines
     }
+
+    // The stock row is found by its key text, and an item is listed once whatever ItemQTY holds.
+    void stockRowByKeyText_data() {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<double>("stock");
+        QTest::newRow("whole number text") << "('1', 12, NULL)" << 12.0;
+        QTest::newRow("written as a real") << "('1.0', 4, NULL)" << 4.0;
+        QTest::newRow("both texts: the plain one, item once") << "('1.0', 4, NULL), ('1', 12, NULL)" << 12.0;
+        QTest::newRow("padded text is another key") << "('001', 5, NULL)" << 0.0;
+        QTest::newRow("empty QTY") << "('1', NULL, NULL)" << 0.0;
+        QTest::newRow("another item's row") << "('10', 3, NULL)" << 0.0;
+    }
+    void stockRowByKeyText() {
+        QFETCH(QString, rows);
+        QFETCH(double, stock);
+        TestDb db;
+        buildFixture(db);
+        QVERIFY(db.exec("DELETE FROM ItemQTY"));
+        QVERIFY(db.exec("INSERT INTO ItemQTY VALUES " + rows));
+        for (const QString &query : {Connection::SearchLikeItemNameItemCode, Connection::SeachAllEdit}) {
+            const QVariant t1 = query == Connection::SeachAllEdit ? QVariant(10) : QVariant("%Apple%");
+            const auto found = run(query, t1, 7, "O");
+            QCOMPARE(codes(found).count(1), 1);
+            QCOMPARE(itemRow(found, 1).value("Stock").toDouble(), stock);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TstSearchQueries)

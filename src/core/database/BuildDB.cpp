@@ -451,6 +451,8 @@ QList<BuildDB::Step> makeSteps() {
     steps << S{87, {index("Item", "ExternalCode")}};
     // The catalog's last price: a line's header by its code and type.
     steps << S{88, {index("Header", "Code, Type")}};
+    // The approved orders: a type's documents of one status, newest first.
+    steps << S{89, {index("Header", "Type, Status, Dat")}};
     return steps;
 }
 
