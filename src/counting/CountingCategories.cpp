@@ -7,6 +7,7 @@
 #include "entry/CalculatorPad.h"
 #include "entry/EntryControls.h"
 #include "entry/RemarkCallout.h"
+#include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/Timers.h"
 #include "platform/ViewRegistry.h"
@@ -198,6 +199,12 @@ void CountingCategories::button26_clickHandler() {
 
 void CountingCategories::viewActivate() {
     m_families.FillCategoies();
+    // Photos of an unsaved count under this number would pass the photo check and go up as
+    // this count's: the representative must know they are still there.
+    if (m_families.photoCleanupFailed)
+        MobileServices::current().alert(QStringLiteral("خطأ"),
+                                        QStringLiteral("تعذر حذف صور تعداد سابق لم يحفظ، قد ترسل مع هذا التعداد: ") +
+                                            m_families.photoCleanupError);
     TxtTotal->setText(m_families.TxtTotal);
     TxtRat->setText(m_families.TxtRat);
     TxtSearch->setText(QString::number(Connection::ExtraPointCount));

@@ -49,6 +49,8 @@ void FamiliesEntry::FillCategoies() {
 }
 
 bool FamiliesEntry::display() {
+    photoCleanupFailed = false;
+    photoCleanupError.clear();
     bool ok = false;
     const auto categories = FamiliesCategories::forTier(m_entry.db(), Connection::Ratting, &ok);
     if (!ok || categories.isEmpty() || !m_entry.rows()) return false;
@@ -59,7 +61,9 @@ bool FamiliesEntry::display() {
     OrderClass &doc = m_entry.document();
     if (doc.Stock.isEmpty()) {
         // A fresh count: photos already under its number are not its own.
-        if (!doc.edit) FamiliesCategories::dropLeftoverPhotos(m_entry.db(), doc.Hdr.Code);
+        if (!doc.edit)
+            photoCleanupFailed =
+                !FamiliesCategories::dropLeftoverPhotos(m_entry.db(), doc.Hdr.Code, &photoCleanupError);
         FamiliesCategories::createLines(doc, categories);
     }
     return true;

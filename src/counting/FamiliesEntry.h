@@ -23,6 +23,9 @@ public:
     ItemEntry &entry() { return m_entry; }
     QString TxtTotal = QStringLiteral("0");  // the tier's extra-points target
     QString TxtRat;                          // the tier's name
+    // Set when the photos left under a fresh count's number could not be removed, with why.
+    bool photoCleanupFailed = false;
+    QString photoCleanupError;
 
     // Activation: the category list and the lines of a fresh count, the tier's target and
     // name; no category chosen and row 0 selected.

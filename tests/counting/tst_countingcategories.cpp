@@ -146,6 +146,21 @@ private slots:
         QCOMPARE(selectedRow(s), rows.isEmpty() ? -1 : 0);
     }
 
+    // Photos that cannot be removed from a fresh count's number are told, and the count goes on.
+    void leftoverPhotosThatStayAreTold() {
+        QVERIFY(h.db->exec("INSERT INTO CustomerImagesLoyality (CustomerCode, Sts, Serial) VALUES ('5', 12, 1)"));
+        QVERIFY(h.db->exec("CREATE TRIGGER keep BEFORE DELETE ON CustomerImagesLoyality"
+                           " BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+        CountingCategories *s = open(2);
+        QVERIFY(s);
+        QCOMPARE(codesOf(Order::Ord.Stock), (QList<double>{31, 32, 31}));
+        QCOMPARE(photoRows("Sts = 12"), 1);
+        const auto shown = MobileServices::shownDialogs();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first().message.startsWith(QStringLiteral("تعذر حذف صور تعداد سابق")));
+        QVERIFY(shown.first().message.contains(QStringLiteral("kept")));
+    }
+
     // Key and keypad sequences on the panel, and the lines of the category they end on.
     void entry_data() {
         QTest::addColumn<int>("tier");
