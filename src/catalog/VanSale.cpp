@@ -4,6 +4,7 @@
 #include "catalog/VanSalesRnd.h"
 #include "core/Order.h"
 #include "entry/CalculatorPad.h"
+#include "entry/EntryControls.h"
 #include "entry/RemarkCallout.h"
 #include "platform/ArabicKeyboard.h"
 #include "platform/Callout.h"
@@ -25,10 +26,7 @@
 
 namespace {
 QPushButton *makeButton(const QString &text, const QString &name, QWidget *parent) {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setMinimumSize(56, 52);
-    return b;
+    return EntryControls::key(text, name, parent);
 }
 QLabel *makeLabel(const QString &name, QWidget *parent) {
     auto *l = new QLabel(parent);

@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "entry/CalculatorPad.h"
+#include "entry/EntryControls.h"
 #include "entry/ItemPictureCallout.h"
 #include "entry/RemarkCallout.h"
 #include "entry/ItemRowDelegate.h"
@@ -24,10 +25,7 @@ using Variant = PopupEntry::Variant;
 
 namespace {
 QPushButton *makeButton(const QString &text, const QString &name, QWidget *parent) {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setMinimumSize(56, 52);
-    return b;
+    return EntryControls::key(text, name, parent);
 }
 }  // namespace
 
