@@ -3,6 +3,9 @@
 // with their codes as text, as the download stores them.
 
 #include "../customers/CustomerFixture.h"
+#include "core/records/StockTrans.h"
+
+#include <array>
 
 struct PromotionFixture : CustomerFixture {
     // A scheme of `type` ("1" .. "4") with its FamilyCode and, for the category schemes,
@@ -31,3 +34,18 @@ struct PromotionFixture : CustomerFixture {
             {{":O", offer}, {":I", category}, {":Q", qty}});
     }
 };
+
+namespace PromotionLines {
+using Path = std::array<double, 6>;
+// A line of the current document on the category path `p`, priced 2.
+inline StockTrans line(double code, const Path &p, double qty, double bonus = 0) {
+    StockTrans t;
+    t.ItemCode = code;
+    t.ItemName = QStringLiteral("line");
+    t.QTY = qty;
+    t.Price = 2;
+    t.Bonos = bonus;
+    t.Parent1 = p[0], t.Parent2 = p[1], t.Parent3 = p[2], t.Parent4 = p[3], t.Parent5 = p[4], t.Parent6 = p[5];
+    return t;
+}
+}  // namespace PromotionLines

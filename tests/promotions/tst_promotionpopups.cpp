@@ -1,4 +1,5 @@
 #include "../entry/EntryFixture.h"
+#include "PromotionFixture.h"
 #include "core/Connection.h"
 #include "entry/ItemEntry.h"
 #include "platform/MobileServices.h"
@@ -19,17 +20,9 @@ namespace {
 
 using Field = PopupEntry::Field;
 
-StockTrans line(double code, double qty, double bonus, std::array<double, 6> path = {1, 11, 0, 0, 0, 0}) {
-    StockTrans t;
-    t.ItemCode = code;
-    t.ItemName = QStringLiteral("line");
-    t.QTY = qty;
-    t.Price = 2;
-    t.Bonos = bonus;
-    t.Parent1 = path[0], t.Parent2 = path[1], t.Parent3 = path[2];
-    t.Parent4 = path[3], t.Parent5 = path[4], t.Parent6 = path[5];
-    return t;
-}
+using PromotionLines::line;
+const PromotionLines::Path kJuice{1, 11, 0, 0, 0, 0};  // drinks > juice
+const PromotionLines::Path kSnacks{2, 0, 0, 0, 0, 0};  // snacks
 
 // An opener's side: an entry core whose close listener is the rules' closeHandler, and the
 // pop-up its callout shows.
@@ -91,7 +84,7 @@ class TestPromotionPopups : public QObject {
 private slots:
     void categoryBonusStopsPastTheEntitlement() {
         Popups db;
-        Order::Ord.Stock.append(line(101, 0, 5));
+        Order::Ord.Stock.append(line(101, kJuice, 0, 5));
         Connection::GBons = 5;
         Opened o;
         o.open<CalloutComp>();
@@ -116,7 +109,7 @@ private slots:
 
     void categoryBonusRecountsItsOwnItems() {
         Popups db;
-        Order::Ord.Stock.append(line(201, 3, 2, {2, 0, 0, 0, 0, 0}));  // counted by the rule, not listed
+        Order::Ord.Stock.append(line(201, kSnacks, 3, 2));  // counted by the rule, not listed
         Connection::GBons = 2;
         Opened o;
         o.open<CalloutComp>();
@@ -143,8 +136,8 @@ private slots:
         QFETCH(double, bonus);
         QFETCH(bool, open);
         Popups db;
-        Order::Ord.Stock.append(line(102, 0, 4));
-        Order::Ord.Stock.append(line(101, 1, 1));
+        Order::Ord.Stock.append(line(102, kJuice, 0, 4));
+        Order::Ord.Stock.append(line(101, kJuice, 1, 1));
         Connection::GBons = 5;
         Opened o;
         o.open<CalloutComp>();
@@ -162,7 +155,7 @@ private slots:
         db.run("INSERT INTO OfferTransExceptions (OfferCode, ItemCode) VALUES (7, '102')");
         db.run("INSERT INTO Header (Code, Type, Customer) VALUES (1, 'S', '7')");
         db.run("INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price) VALUES (1, 'S', 101, 1, 1.75)");
-        Order::Ord.Stock.append(line(103, 0, 4));  // free goods given on the entry screen count
+        Order::Ord.Stock.append(line(103, kJuice, 0, 4));  // free goods given on the entry screen count
         Connection::OfferCode = 7;
         Connection::GBons = 2;  // earned twice: a cap of 6
         Opened o;
@@ -193,7 +186,7 @@ private slots:
     void offerCheckThatFailsSetsTheBonusTo0() {
         Popups db;
         db.run("INSERT INTO OfferTrans (OfferCode, ItemCode, QTY) VALUES ('7', '11', 3)");
-        Order::Ord.Stock.append(line(101, 1, 2));
+        Order::Ord.Stock.append(line(101, kJuice, 1, 2));
         Connection::OfferCode = 7;
         Connection::GBons = 2;
         Opened o;
@@ -202,7 +195,7 @@ private slots:
         QVERIFY(db.run("DROP TABLE OfferTrans"));
         o.logic().step(Field::Bonus, 1);
         QCOMPARE(o.bonusOf(101), 0.0);
-        Order::Ord.Stock.append(line(102, 1, 2));
+        Order::Ord.Stock.append(line(102, kJuice, 1, 2));
         o.logic().entry().Code = 102;  // the same on the keypad
         o.logic().panel().TxtBonus = QStringLiteral("2");
         o.typeBonus("1");
@@ -215,7 +208,7 @@ private slots:
         db.run("INSERT INTO CompositItemTrans (Code, ItemCode, Serial, QTY, Price, Discount, Bonus) VALUES"
                " ('500', '101', 1, 6, 2.5, 0, 1), ('500', '102', 2, 0, 0, 0, 0), ('500', '201', 3, 9, 3, 0, 0),"
                " ('500', '999', 4, 1, 1, 0, 0)");
-        Order::Ord.Stock.append(line(201, 3, 0, {2, 0, 0, 0, 0, 0}));
+        Order::Ord.Stock.append(line(201, kSnacks, 3, 0));
         Connection::GCateg = 500;
         Connection::GMaxB = 0;  // no opener sets it: the bonus cannot rise
         Opened o;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Path = std::array<double, 6>;
+using PromotionLines::Path;
 const Path kA{1, 11, 0, 0, 0, 0};     // items 101 and 102: one path
 const Path kElse{2, 21, 5, 5, 5, 5};  // item 201: shares no level with them
 const Path kNear{1, 12, 0, 0, 0, 0};  // item 103: shares levels with 101, not its path
@@ -34,16 +34,7 @@ struct Recorder {
     PromotionRules::Openers openers() { return {make("bonus"), make("offer"), make("composite")}; }
 };
 
-StockTrans line(double code, const Path &p, double qty, double bonus = 0) {
-    StockTrans t;
-    t.ItemCode = code;
-    t.ItemName = QStringLiteral("line");
-    t.QTY = qty;
-    t.Price = 2;
-    t.Bonos = bonus;
-    t.Parent1 = p[0], t.Parent2 = p[1], t.Parent3 = p[2], t.Parent4 = p[3], t.Parent5 = p[4], t.Parent6 = p[5];
-    return t;
-}
+using PromotionLines::line;
 
 // The entry core of a list screen over the current document, with the rules of `kind`.
 struct Entry {
