@@ -1,10 +1,16 @@
 #pragma once
 // The master data the entry benchmarks run on: 50,000 items in 2,000 categories over six
-// levels, every item in SalesManItemTarget, one price row per item in each price list.
+// levels, every item in SalesManItemTarget, one price row per item in each price list; and
+// the set-up and timing steps those benchmarks share.
 
 #include "core/Connection.h"
+#include "core/Order.h"
 #include "core/Sql.h"
+#include "core/database/BuildDB.h"
+#include "platform/Storage.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
@@ -18,6 +24,43 @@ inline constexpr int kLevels[6] = {10, 30, 90, 270, 540, 1060};  // 2,000 catego
 inline double median(QList<double> ms) {
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
+}
+
+// A new database file in the data folder, built to the last step, open as the shared connection.
+inline void freshDatabase() {
+    Connection::Connection = Storage::databasePath();
+    QFile::remove(Connection::Connection);
+    Sql::openShared();
+    BuildDB::runSteps(Connection::sqlConnection);
+}
+
+// The current document's lines: `count` items, every 37th, priced 2.5.
+inline void holdLines(int count) {
+    for (int i = 0; i < count; ++i) {
+        StockTrans t;
+        t.ItemCode = 1 + i * 37;
+        t.QTY = 1 + i % 5;
+        t.Price = 2.5;
+        Order::Ord.Stock.append(t);
+    }
+}
+
+// From the top level down one branch `path`: each tap timed until `settle` has run.
+template <class Browser, class Settle>
+void walkBranch(Browser &browser, const std::array<int, 6> &path, Settle settle, QList<double> &ms) {
+    browser.Refill();
+    for (int level = 0; level < 6; ++level) {
+        auto *cats = browser.categories();
+        int row = -1;
+        for (int i = 0; i < cats->size(); ++i)
+            if (int(cats->at(i).Code) == path[std::size_t(level)]) row = i;
+        if (row < 0) break;
+        QElapsedTimer t;
+        t.start();
+        browser.tapCategory(row);
+        settle();
+        ms << double(t.nsecsElapsed()) / 1e6;
+    }
 }
 
 inline bool batch(const QString &sql, const QList<QVariantList> &columns) {

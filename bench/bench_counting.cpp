@@ -8,20 +8,16 @@
 //   line:      a quantity change of a listed item with its row refreshed.
 // Run by hand: build/bench/bench_counting [rounds].
 
+#include "EntryBenchData.h"
 #include "core/Connection.h"
 #include "core/Order.h"
 #include "core/Sql.h"
-#include "core/database/BuildDB.h"
 #include "counting/CountingEntry.h"
-#include "platform/Storage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
-#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -29,17 +25,8 @@ namespace {
 constexpr int kItems = 20000, kCategory = 500, kHeaders = 8000, kLines = 100000, kCounts = 300;
 constexpr int kCustomer = 12;
 
-double median(QList<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
-bool batch(const QString &sql, const QList<QVariantList> &columns) {
-    QSqlQuery q(Connection::sqlConnection);
-    if (!q.prepare(sql)) return false;
-    for (const auto &c : columns) q.addBindValue(c);
-    return q.execBatch();
-}
+using EntryBenchData::batch;
+using EntryBenchData::median;
 
 bool fill() {
     QRandomGenerator rnd(22);
@@ -95,10 +82,7 @@ int main(int argc, char **argv) {
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    Connection::Connection = Storage::databasePath();
-    QFile::remove(Connection::Connection);
-    Sql::openShared();
-    BuildDB::runSteps(Connection::sqlConnection);
+    EntryBenchData::freshDatabase();
     if (!fill()) {
         std::printf("bench_counting: could not fill the database\n");
         return 1;

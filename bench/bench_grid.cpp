@@ -10,14 +10,11 @@
 #include "catalog/gridView.h"
 #include "core/Order.h"
 #include "core/Theme.h"
-#include "core/database/BuildDB.h"
 #include "entry/EntryFrame.h"
 #include "platform/Navigator.h"
-#include "platform/Storage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QRandomGenerator>
@@ -70,10 +67,7 @@ int main(int argc, char **argv) {
     Theme::apply(app);
     const int rounds = argc > 1 ? std::max(5, QByteArray(argv[1]).toInt()) : 21;
 
-    Connection::Connection = Storage::databasePath();
-    QFile::remove(Connection::Connection);
-    Sql::openShared();
-    BuildDB::runSteps(Connection::sqlConnection);
+    freshDatabase();
     QStringList lists;
     for (int i = 1; i <= 10; ++i) lists << QString::number(i);
     const auto leaves = fill(lists);
@@ -85,13 +79,7 @@ int main(int argc, char **argv) {
     Order::Ord.Hdr.Status = 500;
     Order::Ord.Hdr.Customer = 7;
     Order::Ord.Hdr.CustomerPL = QStringLiteral("4");
-    for (int i = 0; i < 200; ++i) {
-        StockTrans t;
-        t.ItemCode = 1 + i * 37;
-        t.QTY = 1 + i % 5;
-        t.Price = 2.5;
-        Order::Ord.Stock.append(t);
-    }
+    holdLines(200);
     auto settle = [] { QCoreApplication::processEvents(); };
 
     Navigator nav;
@@ -123,20 +111,7 @@ int main(int argc, char **argv) {
             settle();
             keyMs << elapsed(t);
         }
-        grid->browser().Refill();
-        const auto &path = leaves[int(rng.bounded(leaves.size()))];
-        for (int level = 0; level < 6; ++level) {
-            auto *cats = grid->browser().categories();
-            int row = -1;
-            for (int i = 0; i < cats->size(); ++i)
-                if (int(cats->at(i).Code) == path[std::size_t(level)]) row = i;
-            if (row < 0) break;
-            QElapsedTimer t;
-            t.start();
-            grid->browser().tapCategory(row);
-            settle();
-            tapMs << elapsed(t);
-        }
+        walkBranch(grid->browser(), leaves[int(rng.bounded(leaves.size()))], settle, tapMs);
     }
     for (int r = 0; r < 5; ++r) {
         QElapsedTimer t;

@@ -11,19 +11,15 @@
 #include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Theme.h"
-#include "core/database/BuildDB.h"
 #include "entry/EntryFrame.h"
 #include "entry/ItemLists.h"
 #include "entry/TestListView.h"
 #include "platform/Navigator.h"
-#include "platform/Storage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -38,10 +34,7 @@ int main(int argc, char **argv) {
     Theme::apply(app);
     const int rounds = argc > 1 ? std::max(5, QByteArray(argv[1]).toInt()) : 41;
 
-    Connection::Connection = Storage::databasePath();
-    QFile::remove(Connection::Connection);
-    Sql::openShared();
-    BuildDB::runSteps(Connection::sqlConnection);
+    freshDatabase();
     const auto leaves = fill();
     Sql::exec(Connection::sqlConnection, "INSERT INTO Settings (CatalogLisyView, ListViewCount) VALUES (4, 3)");
 
@@ -49,13 +42,7 @@ int main(int argc, char **argv) {
     Order::Ord.Hdr.Type = QStringLiteral("S");
     Order::Ord.Hdr.Status = 500;
     Order::Ord.Hdr.CustomerPL = QStringLiteral("2");
-    for (int i = 0; i < 200; ++i) {
-        StockTrans t;
-        t.ItemCode = 1 + i * 37;
-        t.QTY = 1 + i % 5;
-        t.Price = 2.5;
-        Order::Ord.Stock.append(t);
-    }
+    holdLines(200);
 
     Navigator nav;
     nav.resize(1280, 800);
@@ -89,20 +76,7 @@ int main(int argc, char **argv) {
     }
     for (int r = 0; r < rounds; ++r) {
         // A walk down one branch: the top level again, then a tap at each depth.
-        screen->browser().Refill();
-        const auto &path = leaves[int(rng.bounded(leaves.size()))];
-        for (int level = 0; level < 6; ++level) {
-            auto *cats = screen->browser().categories();
-            int row = -1;
-            for (int i = 0; i < cats->size(); ++i)
-                if (int(cats->at(i).Code) == path[std::size_t(level)]) row = i;
-            if (row < 0) break;
-            QElapsedTimer t;
-            t.start();
-            screen->browser().tapCategory(row);
-            settle();
-            tapMs << double(t.nsecsElapsed()) / 1e6;
-        }
+        walkBranch(screen->browser(), leaves[int(rng.bounded(leaves.size()))], settle, tapMs);
     }
     if (qEnvironmentVariableIsSet("VX_BENCH_DETAIL")) {
         for (const auto &[list, value, clicks] : {std::tuple{ItemLists::List::Search, QVariant("123"), 0},

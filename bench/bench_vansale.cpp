@@ -6,23 +6,20 @@
 //   tap:  a tap on a line, to the same point.
 // Run by hand: build/bench/bench_vansale [rounds].
 
+#include "EntryBenchData.h"
 #include "catalog/VanSale.h"
 #include "catalog/VanSaleTab.h"
 #include "core/Connection.h"
 #include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Theme.h"
-#include "core/database/BuildDB.h"
 #include "platform/Navigator.h"
-#include "platform/Storage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QRandomGenerator>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -33,17 +30,8 @@ namespace {
 constexpr int kItems = 50000;
 constexpr int kLines = 300;
 
-double median(QList<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
-bool batch(const QString &sql, const QList<QVariantList> &columns) {
-    QSqlQuery q(Connection::sqlConnection);
-    if (!q.prepare(sql)) return false;
-    for (const auto &c : columns) q.addBindValue(c);
-    return q.execBatch();
-}
+using EntryBenchData::batch;
+using EntryBenchData::median;
 
 QString externalCode(int item) { return QStringLiteral("62%1").arg(item, 8, 10, QLatin1Char('0')); }
 QString namePart(int item) { return QStringLiteral("%1 صنف").arg(item, 5, 10, QLatin1Char('0')); }
@@ -81,10 +69,7 @@ int main(int argc, char **argv) {
     Theme::apply(app);
     const int rounds = argc > 1 ? std::max(5, QByteArray(argv[1]).toInt()) : 101;
 
-    Connection::Connection = Storage::databasePath();
-    QFile::remove(Connection::Connection);
-    Sql::openShared();
-    BuildDB::runSteps(Connection::sqlConnection);
+    EntryBenchData::freshDatabase();
     fill();
 
     Order::Ord = OrderClass();
