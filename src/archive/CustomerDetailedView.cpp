@@ -110,7 +110,7 @@ void CustomerDetailedView::viewActivate() {
     TxtTotal->clear();
     TxtCustomer->clear();
     m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
-    m_model->setLines(DocumentDetail::read(*m_db, code(), type()).lines);
+    m_model->setLines(DocumentDetail::lines(*m_db, code(), type()));
 
     const CustomerOrderHead head = CustomerOrderDetail::readHead(*m_db, code(), type());
     if (head.found) {
