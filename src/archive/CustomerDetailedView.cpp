@@ -175,15 +175,8 @@ void CustomerDetailedView::PrintInvoice(const QString &mark, const QString &titl
 }
 
 void CustomerDetailedView::openPicture() {
-    const QModelIndex current = Lst->currentIndex();
-    if (current.isValid() && current.row() < lines().size())
-        if (const auto pic = DocumentDetail::picture(Connection::sqlConnection, lines().at(current.row()).ItemCode)) {
-            QPixmap p;
-            p.loadFromData(*pic);
-            m_img = p;
-        }
     if (m_picture) m_picture->closeWith();
-    m_picture = DocumentPictureCallout::open(LblCustomer1, this, m_img);
+    m_picture = DocumentPictureCallout::openForCurrentLine(LblCustomer1, this, Lst, m_img);
 }
 
 VX_REGISTER_VIEW(CustomerDetailedView, "CustomerDetailedView")

@@ -150,15 +150,8 @@ void DetailStockView::reopen(bool loading) {
 }
 
 void DetailStockView::openPicture() {
-    const QModelIndex current = Lst->currentIndex();
-    if (current.isValid() && current.row() < lines().size())
-        if (const auto pic = DocumentDetail::picture(Connection::sqlConnection, lines().at(current.row()).ItemCode)) {
-            QPixmap p;
-            p.loadFromData(*pic);
-            m_img = p;
-        }
     if (m_picture) m_picture->closeWith();
-    m_picture = DocumentPictureCallout::open(TxtTotal, this, m_img);
+    m_picture = DocumentPictureCallout::openForCurrentLine(TxtTotal, this, Lst, m_img);
 }
 
 VX_REGISTER_VIEW(DetailStockView, "DetailStockView")
