@@ -13,16 +13,13 @@
 #include "core/database/ConfigTables.h"
 #include "platform/ActionBar.h"
 #include "platform/Callout.h"
-#include "platform/CaptionHeaderRenderer.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/TapLabel.h"
 #include "platform/ViewRegistry.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScroller>
 #include <QTableView>
 
 namespace {
@@ -71,23 +68,9 @@ CustomerDetailedView::CustomerDetailedView(QWidget *parent) : View(parent), m_mo
     layout->setContentsMargins(20, 12, 20, 12);
     Lst = new QTableView(content());
     Lst->setObjectName(QStringLiteral("Lst"));
-    Lst->setModel(m_model);
-    QStringList captions;
-    for (int c = 0; c < DetailLinesModel::ColumnCount; ++c) captions << DetailLinesModel::caption(c);
-    CaptionHeaderRenderer *header = CaptionHeaderRenderer::install(Lst, captions);
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setMinimumHeight(48);
-    Lst->verticalHeader()->hide();
-    Lst->verticalHeader()->setDefaultSectionSize(56);
-    Lst->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Lst->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Lst->setSelectionMode(QAbstractItemView::SingleSelection);
-    Lst->setAlternatingRowColors(true);
-    Lst->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    DetailLinesModel::setUp(Lst, m_model);
     // The history's detail has no tick column; the second-unit columns wait for ShowUnit2.
-    for (int c : {int(DetailLinesModel::Check), int(DetailLinesModel::Price2), int(DetailLinesModel::QTY2)})
-        Lst->setColumnHidden(c, true);
-    QScroller::grabGesture(Lst->viewport(), QScroller::LeftMouseButtonGesture);
+    Lst->setColumnHidden(DetailLinesModel::Check, true);
     connect(Lst, &QTableView::doubleClicked, this, &CustomerDetailedView::openPicture);
     layout->addWidget(Lst, 1);
 }
@@ -110,7 +93,7 @@ void CustomerDetailedView::viewActivate() {
     TxtTotal->clear();
     TxtCustomer->clear();
     m_db = std::make_unique<Sql::OwnConnection>(Connection::Connection);
-    m_model->setLines(DocumentDetail::read(*m_db, code(), type()).lines);
+    m_model->setLines(DocumentDetail::lines(*m_db, code(), type()));
 
     const CustomerOrderHead head = CustomerOrderDetail::readHead(*m_db, code(), type());
     if (head.found) {
@@ -192,15 +175,8 @@ void CustomerDetailedView::PrintInvoice(const QString &mark, const QString &titl
 }
 
 void CustomerDetailedView::openPicture() {
-    const QModelIndex current = Lst->currentIndex();
-    if (current.isValid() && current.row() < lines().size())
-        if (const auto pic = DocumentDetail::picture(Connection::sqlConnection, lines().at(current.row()).ItemCode)) {
-            QPixmap p;
-            p.loadFromData(*pic);
-            m_img = p;
-        }
     if (m_picture) m_picture->closeWith();
-    m_picture = DocumentPictureCallout::open(LblCustomer1, this, m_img);
+    m_picture = DocumentPictureCallout::openForCurrentLine(LblCustomer1, this, Lst, m_img);
 }
 
 VX_REGISTER_VIEW(CustomerDetailedView, "CustomerDetailedView")

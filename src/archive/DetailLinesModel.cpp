@@ -2,6 +2,11 @@
 
 #include "archive/DayListModel.h"
 #include "core/Text.h"
+#include "platform/CaptionHeaderRenderer.h"
+
+#include <QHeaderView>
+#include <QScroller>
+#include <QTableView>
 
 DetailLinesModel::DetailLinesModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -25,6 +30,25 @@ QString DetailLinesModel::caption(int column) {
     case Remarks: return QStringLiteral("ملاحظات");
     }
     return {};
+}
+
+void DetailLinesModel::setUp(QTableView *list, DetailLinesModel *model) {
+    list->setModel(model);
+    QStringList captions;
+    for (int c = 0; c < ColumnCount; ++c) captions << caption(c);
+    CaptionHeaderRenderer *header = CaptionHeaderRenderer::install(list, captions);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setMinimumHeight(48);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(56);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setAlternatingRowColors(true);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setColumnHidden(Price2, true);
+    list->setColumnHidden(QTY2, true);
+    QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
 }
 
 int DetailLinesModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }

@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 
+class QTableView;
+
 class DetailLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -16,6 +18,9 @@ public:
     void setLines(QList<DetailLine> lines);
     const QList<DetailLine> &lines() const { return m_lines; }
     static QString caption(int column);
+    // The archive details' list on `model`: a row per line, captions over stretched columns,
+    // large rows, one row selected at a time, finger scrolling; the second-unit columns hidden.
+    static void setUp(QTableView *list, DetailLinesModel *model);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

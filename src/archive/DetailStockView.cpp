@@ -10,7 +10,6 @@
 #include "platform/ActionBar.h"
 #include "platform/Callout.h"
 #include "platform/MobileServices.h"
-#include "platform/CaptionHeaderRenderer.h"
 #include "platform/Navigator.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/TapLabel.h"
@@ -20,7 +19,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScroller>
 #include <QTableView>
 
 DetailStockView::DetailStockView(QWidget *parent) : View(parent), m_model(new DetailLinesModel(this)) {
@@ -61,25 +59,9 @@ DetailStockView::DetailStockView(QWidget *parent) : View(parent), m_model(new De
 
     Lst = new QTableView(content());
     Lst->setObjectName(QStringLiteral("Lst"));
-    Lst->setModel(m_model);
-    QStringList captions;
-    for (int c = 0; c < DetailLinesModel::ColumnCount; ++c) captions << DetailLinesModel::caption(c);
-    CaptionHeaderRenderer *header = CaptionHeaderRenderer::install(Lst, captions);
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(DetailLinesModel::Check, QHeaderView::Fixed);
-    header->resizeSection(DetailLinesModel::Check, 56);
-    header->setSectionResizeMode(DetailLinesModel::ItemName, QHeaderView::Stretch);
-    header->setMinimumHeight(48);
-    Lst->verticalHeader()->hide();
-    Lst->verticalHeader()->setDefaultSectionSize(56);
-    Lst->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Lst->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Lst->setSelectionMode(QAbstractItemView::SingleSelection);
-    Lst->setAlternatingRowColors(true);
-    Lst->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    Lst->setColumnHidden(DetailLinesModel::Price2, true);
-    Lst->setColumnHidden(DetailLinesModel::QTY2, true);
-    QScroller::grabGesture(Lst->viewport(), QScroller::LeftMouseButtonGesture);
+    DetailLinesModel::setUp(Lst, m_model);
+    Lst->horizontalHeader()->setSectionResizeMode(DetailLinesModel::Check, QHeaderView::Fixed);
+    Lst->horizontalHeader()->resizeSection(DetailLinesModel::Check, 56);
     connect(Lst, &QTableView::doubleClicked, this, &DetailStockView::openPicture);
     layout->addWidget(Lst, 1);
 }
@@ -168,15 +150,8 @@ void DetailStockView::reopen(bool loading) {
 }
 
 void DetailStockView::openPicture() {
-    const QModelIndex current = Lst->currentIndex();
-    if (current.isValid() && current.row() < lines().size())
-        if (const auto pic = DocumentDetail::picture(Connection::sqlConnection, lines().at(current.row()).ItemCode)) {
-            QPixmap p;
-            p.loadFromData(*pic);
-            m_img = p;
-        }
     if (m_picture) m_picture->closeWith();
-    m_picture = DocumentPictureCallout::open(TxtTotal, this, m_img);
+    m_picture = DocumentPictureCallout::openForCurrentLine(TxtTotal, this, Lst, m_img);
 }
 
 VX_REGISTER_VIEW(DetailStockView, "DetailStockView")

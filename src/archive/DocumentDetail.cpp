@@ -18,6 +18,21 @@ QVariant cleanNumber(const QVariant &v) { return v.isNull() ? QVariant() : QVari
 
 DetailShown DocumentDetail::read(const QSqlDatabase &db, const QString &code, const QString &type) {
     DetailShown shown;
+    shown.lines = lines(db, code, type);
+    QList<int> statuses;
+    double total = 0;
+    forEachHead(db, code, type, [&](const QSqlRecord &r) {
+        statuses << r.value(0).toInt();
+        shown.customer = r.value(1).toString();
+        total = AddAmounts(total, CleanDecimal(r.value(2).toDouble()));
+    });
+    shown.total = total;
+    shown.buttons = buttons(type, statuses);
+    return shown;
+}
+
+QList<DetailLine> DocumentDetail::lines(const QSqlDatabase &db, const QString &code, const QString &type) {
+    QList<DetailLine> lines;
     Sql::forEachRow(
         db,
         QStringLiteral("SELECT s.Discount, s.Code, s.ItemCode, i.ExternalCode, i.ItemName, s.Remarks,"
@@ -40,25 +55,20 @@ DetailShown DocumentDetail::read(const QSqlDatabase &db, const QString &code, co
             l.Bonos = r.value(10);
             l.Price2 = r.value(11);
             l.Equivalance = r.value(12);
-            shown.lines << l;
+            lines << l;
         });
+    return lines;
+}
 
-    QList<int> statuses;
-    double total = 0;
-    Sql::forEachRow(db,
-                    QStringLiteral("SELECT h.Status, h.CustName, (SELECT sum(%1) FROM StockTransactions s"
-                                   " WHERE s.Code = h.Code AND s.Type = h.Type)"
-                                   " FROM Header h INNER JOIN Customers c ON c.Code = h.Customer"
-                                   " WHERE h.Code = :T1 AND h.Type = :T2")
-                        .arg(QLatin1String(LineNetAmountSql)),
-                    key(code, type), [&](const QSqlRecord &r) {
-                        statuses << r.value(0).toInt();
-                        shown.customer = r.value(1).toString();
-                        total = AddAmounts(total, CleanDecimal(r.value(2).toDouble()));
-                    });
-    shown.total = total;
-    shown.buttons = buttons(type, statuses);
-    return shown;
+void DocumentDetail::forEachHead(const QSqlDatabase &db, const QString &code, const QString &type,
+                                 const std::function<void(const QSqlRecord &)> &row) {
+    static const QString sql =
+        QStringLiteral("SELECT h.Status, h.CustName, (SELECT sum(%1) FROM StockTransactions s"
+                       " WHERE s.Code = h.Code AND s.Type = h.Type)"
+                       " FROM Header h INNER JOIN Customers c ON c.Code = h.Customer"
+                       " WHERE h.Code = :T1 AND h.Type = :T2")
+            .arg(QLatin1String(LineNetAmountSql));
+    Sql::forEachRow(db, sql, key(code, type), row);
 }
 
 DetailButtons DocumentDetail::buttons(const QString &type, const QList<int> &statuses) {

@@ -8,7 +8,10 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
+
+class QSqlRecord;
 
 // A line of the document whose item is in Item, in LiNumber order. Numbers are as stored
 // (null where the column is); Total is QTY x Price less the discount, without second units.
@@ -49,6 +52,12 @@ class DocumentDetail {
 public:
     // Reads the document (Code, Type). A failing or empty read counts as no rows.
     static DetailShown read(const QSqlDatabase &db, const QString &code, const QString &type);
+    // The lines alone, as read() has them.
+    static QList<DetailLine> lines(const QSqlDatabase &db, const QString &code, const QString &type);
+    // Each Header row of (Code, Type) whose customer is in Customers, as the columns Status,
+    // CustName and the net amount of the document's lines (null without lines).
+    static void forEachHead(const QSqlDatabase &db, const QString &code, const QString &type,
+                            const std::function<void(const QSqlRecord &)> &row);
 
     // The buttons for a type and the statuses of its header rows: delete and edit hidden for
     // a document other than L of Status exactly 1; loading only for L.

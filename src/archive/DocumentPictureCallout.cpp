@@ -1,11 +1,14 @@
 #include "archive/DocumentPictureCallout.h"
 
+#include "archive/DetailLinesModel.h"
+#include "core/Connection.h"
 #include "platform/Callout.h"
 #include "platform/View.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 Callout *DocumentPictureCallout::open(QWidget *anchor, View *host, const QPixmap &picture) {
@@ -27,4 +30,17 @@ Callout *DocumentPictureCallout::open(QWidget *anchor, View *host, const QPixmap
     QObject::connect(close, &QPushButton::clicked, callout, [callout] { callout->closeWith(); });
     callout->openAnchored();
     return callout;
+}
+
+Callout *DocumentPictureCallout::openForCurrentLine(QWidget *anchor, View *host, const QTableView *list,
+                                                    QPixmap &shown) {
+    const QModelIndex current = list->currentIndex();
+    const auto *model = qobject_cast<const DetailLinesModel *>(list->model());
+    if (model && current.isValid() && current.row() < model->lines().size())
+        if (const auto pic = DocumentDetail::picture(Connection::sqlConnection, model->lines().at(current.row()).ItemCode)) {
+            QPixmap p;
+            p.loadFromData(*pic);
+            shown = p;
+        }
+    return open(anchor, host, shown);
 }

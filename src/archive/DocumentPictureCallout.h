@@ -4,9 +4,13 @@
 
 class Callout;
 class QPixmap;
+class QTableView;
 class QWidget;
 class View;
 
 namespace DocumentPictureCallout {
 Callout *open(QWidget *anchor, View *host, const QPixmap &picture);
+// Opens it on the picture of the item of the list's current line (a DetailLinesModel's).
+// `shown` is the picture last shown: a line whose item has no Item row shows it again.
+Callout *openForCurrentLine(QWidget *anchor, View *host, const QTableView *list, QPixmap &shown);
 }
