@@ -2,6 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
+#include "customers/Numbering.h"
 #include "platform/MobileServices.h"
 
 #include <QSqlRecord>
@@ -11,36 +12,32 @@ namespace ReceiptNumbering {
 
 Result next(const QSqlDatabase &db) {
     Result r;
-    bool stored = false;
-    double greatest = 0;
+    QVariant greatest;
     QString error;
     const bool read = Sql::forEachRow(
         db, QStringLiteral("SELECT max(Code) FROM Header WHERE Type = :T1"),
         {{QStringLiteral(":T1"), QStringLiteral("P")}},
-        [&](const QSqlRecord &row) {
-            if (row.isNull(0)) return;
-            bool isNumber = false;
-            greatest = row.value(0).toDouble(&isNumber);
-            stored = isNumber && std::isfinite(greatest);
-        },
-        &error);
+        [&](const QSqlRecord &row) { greatest = row.value(0); }, &error);
     if (!read) {
         r.error = error;
         return r;
     }
+    bool isNumber = false;
+    const bool stored = !greatest.isNull() && std::isfinite(greatest.toDouble(&isNumber)) && isNumber;
     const ConfigTables::SalesManGeneralSettings range = ConfigTables::readSalesManGeneralSettings(db);
     if (!stored && !range.ReceiptFrm) {
         r.kind = Result::Kind::Number;
         r.number = 1;
         return r;
     }
-    const qint64 candidate = (stored ? qint64(std::floor(greatest)) : *range.ReceiptFrm) + 1;
-    if (candidate >= range.ReceiptTo.value_or(0)) {
+    // A number past 64 bits cannot be formed: the range counts as used up.
+    const std::optional<qint64> candidate = Numbering::after(stored ? greatest : QVariant(*range.ReceiptFrm));
+    if (!candidate || *candidate >= range.ReceiptTo.value_or(0)) {
         r.kind = Result::Kind::Exhausted;
         return r;
     }
     r.kind = Result::Kind::Number;
-    r.number = candidate;
+    r.number = *candidate;
     return r;
 }
 

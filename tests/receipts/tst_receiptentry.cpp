@@ -73,6 +73,23 @@ private slots:
         MobileServices::setResponder({});
     }
 
+    // No number past 64 bits: a stored code or a range start at the end refuses, never wraps.
+    void numberingAtTheEndOfSixtyFourBits_data() {
+        QTest::addColumn<QString>("stored");  // a receipt code as SQL, or empty
+        QTest::addColumn<QVariant>("from");
+        QTest::newRow("stored code beyond 64 bits") << "1e19" << QVariant(1);
+        QTest::newRow("greatest 64-bit code stored") << "9223372036854775807" << QVariant(1);
+        QTest::newRow("range starts at the greatest 64-bit code") << "" << QVariant(std::numeric_limits<qint64>::max());
+    }
+    void numberingAtTheEndOfSixtyFourBits() {
+        QFETCH(QString, stored);
+        QFETCH(QVariant, from);
+        ReceiptFixture db;
+        QVERIFY(db.setRange(from, std::numeric_limits<qint64>::max()));
+        if (!stored.isEmpty()) QVERIFY(db.run("INSERT INTO Header (Code, Type) VALUES (" + stored + ", 'P')"));
+        QCOMPARE(ReceiptNumbering::next(db.db()).kind, ReceiptNumbering::Result::Kind::Exhausted);
+    }
+
     void numberingUnreadable() {
         ReceiptFixture db;
         QVERIFY(db.run("DROP TABLE Header"));
