@@ -2,6 +2,7 @@
 // A fully built Vendrolix.db as the shared connection, with a DeviceInfo row for device
 // `device` whose service address is `wsdl` (the fake company server's, when given).
 
+#include "RowsText.h"
 #include "TestDb.h"
 #include "core/Connection.h"
 #include "core/Sql.h"
@@ -34,13 +35,7 @@ struct BuiltDb {
     }
     // Every row of a table as text, for "nothing changed" checks.
     QString dump(const QString &table) {
-        QStringList out;
-        for (const QSqlRecord &r : rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) {
-            QStringList cells;
-            for (int i = 0; i < r.count(); ++i)
-                cells << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
-            out << cells.join(u'|');
-        }
-        return out.join(u'\n');
+        return rowsText(Connection::sqlConnection, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table),
+                        QLatin1Char('\n'));
     }
 };
