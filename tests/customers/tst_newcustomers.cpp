@@ -1,5 +1,5 @@
 #include "FakeCompanyServer.h"
-#include "NewCustomerFixture.h"
+#include "BuiltDb.h"
 #include "customers/CustomerNumbering.h"
 #include "customers/AddNew.h"
 #include "customers/NewCompany.h"
