@@ -56,20 +56,18 @@ template <class W> W *named(W *w, const char *name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
-
-Navigator *mainNavigator(const View *v) { return Navigator::main() ? Navigator::main() : v->navigator(); }
 }  // namespace
 
 DbAdmin::DbAdmin() {
     setTitle(QStringLiteral("DbAdmin"));
     CmdHome = actionBar()->addNavigationButton(QStringLiteral("الرئيسية"), QStringLiteral("CmdHome"));
     connect(CmdHome, &QPushButton::clicked, this, [this] {
-        if (Navigator *nav = mainNavigator(this)) nav->popToFirstView();
+        if (Navigator *nav = mainNavigator()) nav->popToFirstView();
     });
     CmdMaintenance = actionBar()->addActionButton(QStringLiteral("صيانة قاعدة البيانات"),
                                                   QStringLiteral("CmdMaintenance"));
     connect(CmdMaintenance, &QPushButton::clicked, this, [this] {
-        if (Navigator *nav = mainNavigator(this)) nav->pushView(QStringLiteral("SqlOperations"));
+        if (Navigator *nav = mainNavigator()) nav->pushView(QStringLiteral("SqlOperations"));
     });
     CmdSave = actionBar()->addActionButton(QStringLiteral("حفظ"), QStringLiteral("CmdSave"));
     connect(CmdSave, &QPushButton::clicked, this, &DbAdmin::save);
@@ -195,7 +193,7 @@ bool DbAdmin::save() {
         appendError(error);
         return false;
     }
-    if (Navigator *nav = mainNavigator(this)) nav->popToFirstView();
+    if (Navigator *nav = mainNavigator()) nav->popToFirstView();
     return true;
 }
 

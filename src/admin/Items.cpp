@@ -61,8 +61,7 @@ Items::Items() {
     connect(LstItems, &QListView::clicked, this, [this](const QModelIndex &i) { chooseItem(i.row()); });
     connect(CmdSave, &QPushButton::clicked, this, &Items::save);
     connect(CmdBack, &QPushButton::clicked, this, [this] {
-        Navigator *nav = Navigator::main() ? Navigator::main() : navigator();
-        if (nav) nav->popToFirstView();
+        if (Navigator *nav = mainNavigator()) nav->popToFirstView();
     });
     connect(CmdBrawse, &QPushButton::clicked, this, &Items::Cam);
     connect(CmdCamera, &QPushButton::clicked, this, &Items::camera);

@@ -30,19 +30,17 @@ QPushButton *button(const QString &text, const char *name, QWidget *parent) {
     b->setMinimumHeight(56);
     return b;
 }
-
-Navigator *mainNavigator(const View *v) { return Navigator::main() ? Navigator::main() : v->navigator(); }
 }  // namespace
 
 Password::Password() {
     setTitle(QStringLiteral("Password"));
     CmdHome = actionBar()->addNavigationButton(QStringLiteral("الرئيسية"), QStringLiteral("CmdHome"));
     connect(CmdHome, &QPushButton::clicked, this, [this] {
-        if (Navigator *nav = mainNavigator(this)) nav->popToFirstView();
+        if (Navigator *nav = mainNavigator()) nav->popToFirstView();
     });
     CmdResend = actionBar()->addActionButton(QStringLiteral("إعادة الإرسال"), QStringLiteral("CmdResend"));
     connect(CmdResend, &QPushButton::clicked, this, [this] {
-        if (Navigator *nav = mainNavigator(this)) nav->pushView(QStringLiteral("UnPosted"));
+        if (Navigator *nav = mainNavigator()) nav->pushView(QStringLiteral("UnPosted"));
     });
 
     auto *root = new QHBoxLayout(content());
@@ -137,7 +135,7 @@ void Password::openSettings() {
     const bool match = m_admin.accessCodeMatches(TxtPass->text());
     TxtPass->clear();
     if (!match) return;
-    if (Navigator *nav = mainNavigator(this)) nav->pushView(QStringLiteral("DbAdmin"));
+    if (Navigator *nav = mainNavigator()) nav->pushView(QStringLiteral("DbAdmin"));
 }
 
 void Password::saveDensity() {

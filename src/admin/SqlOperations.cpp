@@ -23,8 +23,6 @@ QPushButton *button(const QString &text, const char *name, QWidget *parent) {
     return b;
 }
 
-Navigator *mainNavigator(const View *v) { return Navigator::main() ? Navigator::main() : v->navigator(); }
-
 const QString kTitle = QStringLiteral("تأكيد");
 }  // namespace
 
@@ -32,7 +30,7 @@ SqlOperations::SqlOperations() : m_service(new Service(this)) {
     setTitle(QStringLiteral("DbAdmin"));
     CmdHome = actionBar()->addNavigationButton(QStringLiteral("الرئيسية"), QStringLiteral("CmdHome"));
     connect(CmdHome, &QPushButton::clicked, this, [this] {
-        if (Navigator *nav = mainNavigator(this)) nav->popToFirstView();
+        if (Navigator *nav = mainNavigator()) nav->popToFirstView();
     });
     CmdRebuild = actionBar()->addActionButton(QStringLiteral("إعادة بناء الجداول"), QStringLiteral("CmdRebuild"));
     CmdReset = actionBar()->addActionButton(QStringLiteral("إعادة الخيارات"), QStringLiteral("CmdReset"));

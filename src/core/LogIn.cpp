@@ -104,7 +104,7 @@ LoginCheck::Result LogIn::login() {
     switch (result.outcome) {
     case LoginCheck::Outcome::Success:
         Connection::StaticLoged = true;
-        if (Navigator *nav = Navigator::main() ? Navigator::main() : navigator())
+        if (Navigator *nav = mainNavigator())
             nav->pushView(QStringLiteral("NewHome"));
         break;
     case LoginCheck::Outcome::Refused:

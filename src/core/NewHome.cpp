@@ -16,10 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-Navigator *mainNavigator(const View *view) {
-    return Navigator::main() ? Navigator::main() : view->navigator();
-}
-
 QLabel *label(const QString &objectName, const QString &text, QWidget *parent) {
     auto *l = new QLabel(text, parent);
     l->setObjectName(objectName);
@@ -125,13 +121,13 @@ void NewHome::addTile(HomeMenu::Tile tile, const QString &objectName, const QStr
 void NewHome::openTile(HomeMenu::Tile tile) {
     const auto target = m_menu.target(tile, Connection::sqlConnection);
     if (!target) return;
-    if (Navigator *nav = mainNavigator(this)) nav->pushView(target->name, target->data);
+    if (Navigator *nav = mainNavigator()) nav->pushView(target->name, target->data);
 }
 
 void NewHome::creationComplete() {
     WebRequests::setIdleTimeoutMs(WebRequestIdleTimeoutMs);
     if (!Connection::StaticLoged) {
-        if (Navigator *nav = mainNavigator(this)) nav->pushView(QStringLiteral("LogIn"));
+        if (Navigator *nav = mainNavigator()) nav->pushView(QStringLiteral("LogIn"));
     } else {
         m_menu.deviceNumberText = QString::number(Globals::Code);
         showState();

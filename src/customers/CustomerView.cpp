@@ -350,7 +350,7 @@ void CustomerView::openQuickAdd() {
 }
 
 void CustomerView::openCompanyForm() {
-    Navigator *main = Navigator::main() ? Navigator::main() : navigator();
+    Navigator *main = mainNavigator();
     if (!main || !main->pushView(QStringLiteral("NewCompany")))
         MobileServices::current().alert(QStringLiteral("شركة جديدة"), QStringLiteral("شاشة الشركة الجديدة غير متوفرة"));
 }

@@ -136,8 +136,7 @@ void NewCompany::save() {
         LblError->setText(result.error);
         return;
     }
-    Navigator *main = Navigator::main() ? Navigator::main() : navigator();
-    if (main)
+    if (Navigator *main = mainNavigator())
         main->pushView(QStringLiteral("CustomerDashBoardView"),
                        {{QStringLiteral("Nam"), c.companyName}, {QStringLiteral("Cod"), result.code}});
 }

@@ -18,6 +18,8 @@ View::View(QWidget *parent) : QWidget(parent) {
 
 Navigator *View::navigator() const { return m_navigator; }
 
+Navigator *View::mainNavigator() const { return Navigator::main() ? Navigator::main() : navigator(); }
+
 View *View::hostView() const { return m_navigator ? m_navigator->hostView() : nullptr; }
 
 void View::setTitle(const QString &title) {

@@ -28,6 +28,9 @@ public:
     // The navigator holding this view, and the view that hosts that navigator
     // (a frame, tab host or callout), if any.
     Navigator *navigator() const;
+    // The application's main navigator, or this view's own where there is none (a view
+    // shown on its own); where home and the full-screen pushes go.
+    Navigator *mainNavigator() const;
     View *hostView() const;
     template <class T> T *host() const { return qobject_cast<T *>(hostView()); }
 

@@ -1,6 +1,6 @@
 #include "reports/DailyReport.h"
 
-#include "customers/DashTileRnd.h"
+#include "customers/DashTileModel.h"
 #include "platform/Navigator.h"
 #include "platform/SplitNavigator.h"
 #include "platform/ViewRegistry.h"

@@ -1,6 +1,6 @@
 #include "reports/DailyReportRnd.h"
 
-#include "customers/DashTileRnd.h"
+#include "customers/DashTileModel.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -30,8 +30,7 @@ DashBoard::DashBoard(QWidget *parent) : View(parent), Src(new SplitNavigator(thi
     CmdHome = actionBar()->addNavigationButton(QStringLiteral("الرئيسية"), QStringLiteral("CmdHome"),
                                                QStringLiteral(":/report-home.svg"));
     connect(CmdHome, &QPushButton::clicked, this, [this] {
-        Navigator *main = Navigator::main() ? Navigator::main() : navigator();
-        if (main) main->pushView(QStringLiteral("NewHome"));
+        if (Navigator *main = mainNavigator()) main->pushView(QStringLiteral("NewHome"));
     });
     auto *layout = new QVBoxLayout(content());
     layout->setContentsMargins(0, 0, 0, 0);

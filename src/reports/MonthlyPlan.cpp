@@ -257,8 +257,7 @@ void MonthlyPlan::saveFinal() {
 }
 
 void MonthlyPlan::goHome() {
-    Navigator *main = Navigator::main() ? Navigator::main() : navigator();
-    if (main) main->popToFirstView();
+    if (Navigator *main = mainNavigator()) main->popToFirstView();
 }
 
 VX_REGISTER_VIEW(MonthlyPlan, "MonthlyPlan")

@@ -28,8 +28,7 @@ MonthlyPlanReport::MonthlyPlanReport(QWidget *parent)
     CmdHome = actionBar()->addNavigationButton(QStringLiteral("الرئيسية"), QStringLiteral("CmdHome"),
                                                QStringLiteral(":/report-home.svg"));
     connect(CmdHome, &QPushButton::clicked, this, [this] {
-        Navigator *main = Navigator::main() ? Navigator::main() : navigator();
-        if (main) main->popToFirstView();
+        if (Navigator *main = mainNavigator()) main->popToFirstView();
     });
     Lst->setObjectName(QStringLiteral("Lst"));
     ReportWidgets::planGrid(content(), TxtName, LblCount, TxtMonthlyTarget, txtSum,

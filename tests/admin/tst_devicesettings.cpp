@@ -1,6 +1,7 @@
 // The device-settings screen: what its save stores is what every reader of the configuration
 // takes, all of it in one transaction, and the former login pair no longer opens.
 #include "DbStorageFile.h"
+#include "RowsText.h"
 #include "admin/DbAdmin.h"
 #include "admin/DeviceSettings.h"
 #include "core/Connection.h"
@@ -21,7 +22,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSettings>
-#include <QSqlRecord>
 #include <QtTest>
 
 class TstDeviceSettings : public QObject {
@@ -32,14 +32,7 @@ class TstDeviceSettings : public QObject {
 
     bool sql(const char *statement) { return m_file->exec(QString::fromUtf8(statement)); }
     QString rows(const char *select) {
-        QStringList out;
-        for (const QSqlRecord &r : Sql::select(Connection::sqlConnection, QString::fromUtf8(select))) {
-            QStringList cells;
-            for (int i = 0; i < r.count(); ++i)
-                cells << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out.join(QLatin1Char(';'));
+        return rowsText(Connection::sqlConnection, QString::fromUtf8(select), QLatin1Char(';'));
     }
     DbAdmin *open() {
         m_nav->pushView(QStringLiteral("HomeStandIn"));

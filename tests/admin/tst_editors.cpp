@@ -1,6 +1,7 @@
 // The stand-alone editors: their caps, the codes they give, what a save writes and what it
 // leaves alone.
 #include "DbStorageFile.h"
+#include "RowsText.h"
 #include "admin/Categories.h"
 #include "admin/CategoryEditor.h"
 #include "admin/CustomerEditor.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
@@ -45,15 +45,7 @@ class TstEditors : public QObject {
     std::unique_ptr<Navigator> m_nav;
 
     const QSqlDatabase &db() const { return Connection::sqlConnection; }
-    QString rows(const QString &select) {
-        QStringList out;
-        for (const QSqlRecord &r : Sql::select(db(), select)) {
-            QStringList cells;
-            for (int i = 0; i < r.count(); ++i) cells << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out.join(QLatin1Char(';'));
-    }
+    QString rows(const QString &select) { return rowsText(db(), select, QLatin1Char(';')); }
 
 private slots:
     void initTestCase() { ViewRegistry::add(QStringLiteral("HomeStandIn"), [] { return new View; }); }

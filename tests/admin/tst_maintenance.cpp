@@ -3,6 +3,7 @@
 // private directory under safe names.
 #include "DbSchemaFixture.h"
 #include "DbStorageFile.h"
+#include "RowsText.h"
 #include "FakeCompanyServer.h"
 #include "admin/Maintenance.h"
 #include "admin/SqlOperations.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,15 +41,7 @@ class TstMaintenance : public QObject {
 
     const QSqlDatabase &db() const { return Connection::sqlConnection; }
     bool sql(const QString &statement) { return m_file->exec(statement); }
-    QString rows(const QString &select) {
-        QStringList out;
-        for (const QSqlRecord &r : Sql::select(db(), select)) {
-            QStringList cells;
-            for (int i = 0; i < r.count(); ++i) cells << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out.join(QLatin1Char(';'));
-    }
+    QString rows(const QString &select) { return rowsText(db(), select, QLatin1Char(';')); }
     // Every row of the tables the deletes touch, to show that a refused or failed action
     // left them whole.
     QString contents() {

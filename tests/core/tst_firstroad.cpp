@@ -75,6 +75,21 @@
 
 class TstFirstRoad : public QObject {
     Q_OBJECT
+
+    // Starts the application past its splash and logs in with the pair typed on the login
+    // screen, as the representative does: home, login, then home again.
+    static void startAndLogIn(Vendrolix &app, const QString &user, const QString &password) {
+        app.start();
+        Timers::advance(Vendrolix::SplashMinimumMs);
+        Navigator *nav = app.mainNavigator();
+        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn"}));
+        View *login = nav->activeView();
+        login->findChild<QLineEdit *>("TxtUserName")->setText(user);
+        login->findChild<QLineEdit *>("TxtPasword")->setText(password);
+        QTest::mouseClick(login->findChild<QPushButton *>("CmdLog"), Qt::LeftButton);
+        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn", "NewHome"}));
+    }
+
 private slots:
     void newInstallationToTheDashboard() {
         QFile::remove(Storage::databasePath());
@@ -87,15 +102,9 @@ private slots:
 
         Timers::useManualClock(true);
         Vendrolix app;
-        app.start();
-        Timers::advance(Vendrolix::SplashMinimumMs);
+        startAndLogIn(app, "setup", QString());
+        if (QTest::currentTestFailed()) return;
         Navigator *nav = app.mainNavigator();
-        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn"}));
-
-        View *login = nav->activeView();
-        login->findChild<QLineEdit *>("TxtUserName")->setText("setup");
-        QTest::mouseClick(login->findChild<QPushButton *>("CmdLog"), Qt::LeftButton);
-        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn", "NewHome"}));
         QVERIFY(Connection::StaticLoged);
         QVERIFY(Sql::tableExists(Connection::sqlConnection, "Customers"));
         QVERIFY(Sql::tableExists(Connection::sqlConnection, "OrderSerial"));
@@ -779,15 +788,9 @@ private slots:
         Connection::StaticLoged = false;  // a new run of the application
         Timers::useManualClock(true);
         Vendrolix app;
-        app.start();
-        Timers::advance(Vendrolix::SplashMinimumMs);
+        startAndLogIn(app, "12", "yesterday");
+        if (QTest::currentTestFailed()) return;
         Navigator *nav = app.mainNavigator();
-        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn"}));
-        View *login = nav->activeView();
-        login->findChild<QLineEdit *>("TxtUserName")->setText("12");
-        login->findChild<QLineEdit *>("TxtPasword")->setText("yesterday");
-        QTest::mouseClick(login->findChild<QPushButton *>("CmdLog"), Qt::LeftButton);
-        QCOMPARE(nav->names(), QStringList({"NewHome", "LogIn", "NewHome"}));
 
         QTest::mouseClick(nav->activeView()->findChild<QAbstractButton *>("TileDownload"), Qt::LeftButton);
         QCOMPARE(nav->names().last(), QString("SynViewDowanlodTab"));

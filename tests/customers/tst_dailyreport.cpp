@@ -1,5 +1,5 @@
 #include "FakeCompanyServer.h"
-#include "NewCustomerFixture.h"
+#include "BuiltDb.h"
 #include "core/Text.h"
 #include "customers/DailyActivityXml.h"
 #include "customers/SendDailyReport.h"

@@ -1,5 +1,5 @@
 #include "DashboardHostStandIn.h"
-#include "NewCustomerFixture.h"
+#include "BuiltDb.h"
 #include "customers/CustomerCodeChange.h"
 #include "customers/EditCustomersView.h"
 #include "platform/Navigator.h"

@@ -1,5 +1,5 @@
 #include "FakeCompanyServer.h"
-#include "NewCustomerFixture.h"
+#include "BuiltDb.h"
 #include "customers/CustomerNumbering.h"
 #include "customers/AddNew.h"
 #include "customers/NewCompany.h"
@@ -176,10 +176,7 @@ private slots:
         QCOMPARE(columns.split(", ").size(), 39);
         BuiltDb *db = &f;
         auto row = [&](int code) {
-            const QSqlRecord r = db->rows(QStringLiteral("SELECT %1 FROM Customers WHERE Code = %2").arg(columns).arg(code)).value(0);
-            QStringList cells;
-            for (int i = 0; i < r.count(); ++i) cells << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
-            return cells.join(u'|');
+            return recordText(db->rows(QStringLiteral("SELECT %1 FROM Customers WHERE Code = %2").arg(columns).arg(code)).value(0));
         };
         // An empty name keeps the prefix alone; no warehouse chosen gives warehouse 1.
         QCOMPARE(row(9), QStringLiteral("9| زبون عام: |0790|0||0|0|1|1|XQza|1|0||1|Main > St|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1|0|1|0|XQza|0|0|0|0"));

@@ -2,28 +2,13 @@
 // A fully built Vendrolix.db as the shared connection, with helpers that store documents
 // the way the checkout and the receipts do.
 
-#include "TestDb.h"
-#include "core/Connection.h"
-#include "core/Sql.h"
-#include "core/database/BuildDB.h"
+#include "BuiltDb.h"
 
-#include <QSqlRecord>
-#include <QVariant>
 #include <QtTest>
 
-struct ReportDb {
-    TestDb db;
-    ReportDb() { BuildDB::runSteps(Connection::sqlConnection); }
+struct ReportDb : BuiltDb {
+    ReportDb() : BuiltDb(QVariant()) {}  // no DeviceInfo row
 
-    bool exec(const QString &sql, const Sql::Params &p = {}) {
-        QString error;
-        const bool ok = Sql::exec(Connection::sqlConnection, sql, p, &error);
-        if (!ok) qWarning("%s: %s", qPrintable(sql), qPrintable(error));
-        return ok;
-    }
-    QVariant scalar(const QString &sql, const Sql::Params &p = {}) {
-        return Sql::scalar(Connection::sqlConnection, sql, p);
-    }
     void header(int code, const QString &type, const QVariant &customer, const QString &dat,
                 const QVariant &status = 0, const QVariant &custName = QStringLiteral("زبون")) {
         QVERIFY(exec("INSERT INTO Header (Code, Type, Customer, Dat, Status, CustName, Remarks) "
