@@ -2,7 +2,7 @@
 // Saved documents as the checkout, the receipts and the counts leave them, for the upload
 // screens: customer 7 with an address that needs escaping, items 1 and 2, category 40.
 
-#include "../customers/NewCustomerFixture.h"
+#include "BuiltDb.h"
 
 #include <QStringList>
 
