@@ -51,31 +51,29 @@ qint64 Maintenance::deviceNumber(const QSqlDatabase &db) {
 }
 
 Maintenance::Outcome Maintenance::rebuild(const QSqlDatabase &db) {
-    Outcome out{true, {}};
+    // Every block runs whatever came before; the first failure is what TxtSQL shows, so a
+    // block that failed is never hidden behind a later one that did its part.
+    Outcome out{true, RebuildDone};
+    const auto block = [&out](bool done, const QString &mark, const QString &error) {
+        if (done || !out.ok) return;
+        out = failed(mark + error);
+    };
     QString error;
     // 1: the base tables; the first that exists ends the block, those before it stay made.
-    for (const QString &sql : stepSql(1)) {
-        if (!Sql::exec(db, sql, {}, &error)) {
-            out.text = QStringLiteral("-----") + error;
-            break;
-        }
-    }
+    bool created = true;
+    for (const QString &sql : stepSql(1))
+        if (!(created = Sql::exec(db, sql, {}, &error))) break;
+    block(created, QStringLiteral("-----"), error);
     // 2: the warehouse list replaced whole, then the column.
     const Outcome warehouses = inTransaction(db, [&db](QString *e) {
         return Sql::exec(db, QStringLiteral("DELETE FROM WareHouses"), {}, e) &&
                insertDefaultWarehouse(db, e);
     });
-    if (!warehouses.ok) out.text = QStringLiteral("--Update 1-") + warehouses.text;
-    else if (!Sql::exec(db, stepSql(2).value(0), {}, &error))
-        out.text = QStringLiteral("--Update 1-") + error;
+    if (!warehouses.ok) block(false, QStringLiteral("--Update 1-"), warehouses.text);
+    else block(Sql::exec(db, stepSql(2).value(0), {}, &error), QStringLiteral("--Update 1-"), error);
     // 3 and 4.
-    if (!Sql::exec(db, stepSql(3).value(0), {}, &error)) out.text = QStringLiteral("--Update 2-") + error;
-    if (!Sql::exec(db, stepSql(5).value(0), {}, &error)) {
-        out.ok = false;
-        out.text = QStringLiteral("--Update 4-") + error;
-    } else {
-        out.text = RebuildDone;
-    }
+    block(Sql::exec(db, stepSql(3).value(0), {}, &error), QStringLiteral("--Update 2-"), error);
+    block(Sql::exec(db, stepSql(5).value(0), {}, &error), QStringLiteral("--Update 4-"), error);
     return out;
 }
 

@@ -24,7 +24,8 @@ public:
     static qint64 deviceNumber(const QSqlDatabase &db);
 
     // The base tables, the warehouse list reset to the default warehouse, ManualCode,
-    // BonsesCategories and ExternalCode, each block's failure replacing the text before it.
+    // BonsesCategories and ExternalCode. Every block runs; the outcome is the first failed
+    // block's text, and RebuildDone only when every block succeeded.
     static Outcome rebuild(const QSqlDatabase &db);
     // UserOption holds the codes 1 to 54 again.
     static Outcome resetOptions(const QSqlDatabase &db);

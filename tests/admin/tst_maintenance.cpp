@@ -109,8 +109,9 @@ private slots:
         fillEverything();
         const QString schema = DbSchemaFixture::schemaText(db());
         const Maintenance::Outcome out = Maintenance::rebuild(db());
-        QVERIFY2(out.text.startsWith("--Update 4-"), qPrintable(out.text));
-        QVERIFY(out.text.size() > QString("--Update 4-").size());
+        // Every block fails here; the first one's text is shown, not the last one's.
+        QVERIFY(!out.ok);
+        QVERIFY2(out.text.startsWith("-----table Aging already exists"), qPrintable(out.text));
         QCOMPARE(DbSchemaFixture::schemaText(db()), schema);
         QCOMPARE(rows("SELECT Code, Name FROM WareHouses"), QString("1|المخزن الرئيسي"));
     }
@@ -118,10 +119,45 @@ private slots:
     void rebuildStopsAtTheFirstExistingTable() {
         QVERIFY(sql("CREATE TABLE Customers (Code INTEGER)"));
         const Maintenance::Outcome out = Maintenance::rebuild(db());
-        QCOMPARE(out.text, Maintenance::RebuildDone);  // the later blocks' outcome replaces the first's
+        // The later blocks did their part, but the tables after Customers were never made.
+        QVERIFY(!out.ok);
+        QVERIFY2(out.text.startsWith("-----table Customers already exists"), qPrintable(out.text));
         const qsizetype existing = kBaseTables.indexOf("Customers");
         for (qsizetype i = 0; i < kBaseTables.size(); ++i)
             QCOMPARE(Sql::tableExists(db(), kBaseTables.at(i)), i <= existing);
+    }
+
+    // A middle block that fails while the blocks around it succeed: its text is the outcome,
+    // never "Done", and the blocks after it still run.
+    void rebuildShowsTheFirstFailedBlock_data() {
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("warehouse");       // the default warehouse row was made
+        QTest::addColumn<bool>("manualCode");      // TblTransactions gained ManualCode
+        QTest::addColumn<bool>("externalCode");    // Customers gained ExternalCode
+        QTest::newRow("bonus categories taken by a view")
+            << QStringList{"CREATE VIEW BonsesCategories AS SELECT 1 AS x"}
+            << "--Update 2-view BonsesCategories already exists" << true << true << true;
+        QTest::newRow("warehouse row refused by a trigger, after the base tables")
+            << QStringList{"CREATE TABLE WareHouses (Code TEXT, Name TEXT)",
+                           "CREATE TRIGGER t BEFORE INSERT ON WareHouses BEGIN SELECT RAISE(ABORT, 'kept'); END"}
+            << "-----table WareHouses already exists" << false << false << true;
+    }
+    void rebuildShowsTheFirstFailedBlock() {
+        QFETCH(QStringList, setup);
+        QFETCH(QString, shown);
+        QFETCH(bool, warehouse);
+        QFETCH(bool, manualCode);
+        QFETCH(bool, externalCode);
+        for (const QString &s : setup) QVERIFY2(sql(s), qPrintable(s));
+        const Maintenance::Outcome out = Maintenance::rebuild(db());
+        QVERIFY2(out.text.startsWith(shown) && !out.text.contains("Done"), qPrintable(out.text));
+        QVERIFY(!out.ok);
+        QCOMPARE(rows("SELECT Code, Name FROM WareHouses") == "1|المخزن الرئيسي", warehouse);
+        QCOMPARE(rows("SELECT count(*) FROM pragma_table_info('TblTransactions') WHERE name = 'ManualCode'") == "1",
+                 manualCode);
+        QCOMPARE(rows("SELECT count(*) FROM pragma_table_info('Customers') WHERE name = 'ExternalCode'") == "1",
+                 externalCode);
     }
 
     void optionResetLeaves54Codes() {
@@ -255,9 +291,10 @@ private slots:
         SqlOperations *v = open();
         QTest::mouseClick(v->findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(contents(), before);
-        // The rebuild shows its last block's outcome whatever came before.
+        // The rebuild shows its first failed block: here the base tables, which all exist.
         const QString shown = v->TxtSQL->toPlainText();
-        QVERIFY2(button == "CmdRebuild" ? shown.startsWith("--Update 4-") : shown.contains("kept"), qPrintable(shown));
+        QVERIFY2(button == "CmdRebuild" ? shown.startsWith("-----") : shown.contains("kept"), qPrintable(shown));
+        QVERIFY2(!shown.contains("Done"), qPrintable(shown));
     }
 
     void copyAddsARowAPress() {
