@@ -11,7 +11,10 @@ qint64 CategoryEditor::nextCode(const QSqlDatabase &db) { return list(db).size()
 
 bool CategoryEditor::save(const QSqlDatabase &db, qint64 code, const QString &name, bool stored,
                           QString *error) {
-    if (code >= CodeCap) return false;
+    if (code >= CodeCap) {
+        if (error) *error = EditorList::codeCapMessage(CodeCap);
+        return false;
+    }
     if (stored)
         return Sql::exec(db, QStringLiteral("UPDATE Categories SET Name = :T1 WHERE Code = :T2"),
                          {{QStringLiteral(":T1"), name}, {QStringLiteral(":T2"), code}}, error);

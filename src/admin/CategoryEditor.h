@@ -14,7 +14,8 @@ public:
 
     static QList<WsItem> list(const QSqlDatabase &db);
     static qint64 nextCode(const QSqlDatabase &db);  // rows plus one
-    // `stored`: a listed category was chosen. False when nothing was written.
+    // `stored`: a listed category was chosen. False when nothing was written, with the
+    // reason in *error.
     static bool save(const QSqlDatabase &db, qint64 code, const QString &name, bool stored,
                      QString *error = nullptr);
 };

@@ -35,7 +35,10 @@ std::optional<CustomerEditor::Form> CustomerEditor::load(const QSqlDatabase &db,
 }
 
 bool CustomerEditor::save(const QSqlDatabase &db, const Form &form, QString *error) {
-    if (!form.chosen) return false;
+    if (!form.chosen) {
+        if (error) *error = EditorList::NoCustomerMessage;
+        return false;
+    }
     const std::optional<double> balance = EditorList::decimal(form.balance);
     if (!balance) {
         if (error) *error = EditorList::NotNumberMessage;

@@ -21,6 +21,6 @@ public:
     static Form fresh(const QSqlDatabase &db);
     // The last row with that code.
     static std::optional<Form> load(const QSqlDatabase &db, const QString &code);
-    // False, with a message in *error when there is one to tell, when nothing was written.
+    // False when nothing was written, with the reason in *error.
     static bool save(const QSqlDatabase &db, const Form &form, QString *error = nullptr);
 };

@@ -17,4 +17,10 @@ bool exists(const QSqlDatabase &db, const QString &sql, qint64 code);
 std::optional<double> decimal(const QString &text);
 inline const QString NotNumberMessage = QStringLiteral("القيمة يجب أن تكون رقماً");
 inline const QString CodeTakenMessage = QStringLiteral("هذا الرمز مستخدم");
+inline const QString NoCategoryMessage = QStringLiteral("اختر فئة الصنف أولاً");
+inline const QString NoCustomerMessage = QStringLiteral("اختر الزبون من القائمة أولاً");
+// An editor saves only codes below its cap.
+inline QString codeCapMessage(int cap) {
+    return QStringLiteral("لا يحفظ هذا المحرر إلا الرموز الأقل من %1").arg(cap);
+}
 }  // namespace EditorList

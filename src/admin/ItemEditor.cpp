@@ -37,7 +37,14 @@ std::optional<ItemEditor::Form> ItemEditor::load(const QSqlDatabase &db, qint64 
 }
 
 bool ItemEditor::save(const QSqlDatabase &db, const Form &form, QString *error) {
-    if (form.code >= CodeCap || !form.category) return false;
+    if (form.code >= CodeCap) {
+        if (error) *error = EditorList::codeCapMessage(CodeCap);
+        return false;
+    }
+    if (!form.category) {
+        if (error) *error = EditorList::NoCategoryMessage;
+        return false;
+    }
     const std::optional<double> price = EditorList::decimal(form.price);
     if (!price) {
         if (error) *error = EditorList::NotNumberMessage;

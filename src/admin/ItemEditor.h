@@ -29,6 +29,6 @@ public:
     static qint64 nextCode(const QSqlDatabase &db);  // rows plus one
     // The last row with that code; its category comes with it, so the spinner moves to it.
     static std::optional<Form> load(const QSqlDatabase &db, qint64 code);
-    // False when nothing was written, with a message in *error when there is one to tell.
+    // False when nothing was written, with the reason in *error.
     static bool save(const QSqlDatabase &db, const Form &form, QString *error = nullptr);
 };

@@ -125,12 +125,15 @@ void DetailStockView::confirmDelete() {
     const bool removed = m_db && DocumentDetail::remove(*m_db, code(), type(), &error);
     if (m_alert) m_alert->closeWith(true);
     if (m_db && !removed)
-        MobileServices::current().alert(QStringLiteral("خطأ"), QStringLiteral("تعذر حذف المستند: ") + error);
+        MobileServices::current().alert(DocumentDetail::ErrorTitle, DocumentDetail::DeleteFailed + error);
     if (ArchiveHost *host = ArchiveHost::of(this); host && host->TabV()) host->TabV()->setSelectedIndex(0);
 }
 
 void DetailStockView::unpost() {
-    if (m_db) DocumentDetail::unpost(*m_db, code(), type());
+    // A refused un-post leaves the document sent; the representative is told why.
+    QString error;
+    if (m_db && !DocumentDetail::unpost(*m_db, code(), type(), &error))
+        MobileServices::current().alert(DocumentDetail::ErrorTitle, DocumentDetail::UnpostFailed + error);
 }
 
 void DetailStockView::CmdEdit_clickHandler() { reopen(false); }

@@ -98,9 +98,9 @@ bool DocumentDetail::remove(const QSqlDatabase &db, const QString &code, const Q
     return transaction.commit();
 }
 
-bool DocumentDetail::unpost(const QSqlDatabase &db, const QString &code, const QString &type) {
+bool DocumentDetail::unpost(const QSqlDatabase &db, const QString &code, const QString &type, QString *error) {
     return Sql::exec(db, QStringLiteral("UPDATE Header SET Status = 0 WHERE Code = :T1 AND Type = :T2"),
-                     key(code, type));
+                     key(code, type), error);
 }
 
 std::optional<QByteArray> DocumentDetail::picture(const QSqlDatabase &db, const QVariant &itemCode) {

@@ -71,7 +71,14 @@ public:
     static bool remove(const QSqlDatabase &db, const QString &code, const QString &type,
                        QString *error = nullptr);
     // Status 0 on the Header rows of (Code, Type): the document counts as not sent again.
-    static bool unpost(const QSqlDatabase &db, const QString &code, const QString &type);
+    // False (nothing changed) on a failure.
+    static bool unpost(const QSqlDatabase &db, const QString &code, const QString &type,
+                       QString *error = nullptr);
+
+    // What a detail tells after a refused delete or un-post, followed by the database's text.
+    static inline const QString ErrorTitle = QStringLiteral("خطأ");
+    static inline const QString DeleteFailed = QStringLiteral("تعذر حذف المستند: ");
+    static inline const QString UnpostFailed = QStringLiteral("تعذر إلغاء ترحيل المستند: ");
 
     // Picture of the item's Item row, the last read winning; no value without a row.
     static std::optional<QByteArray> picture(const QSqlDatabase &db, const QVariant &itemCode);

@@ -123,7 +123,15 @@ bool save(const QSqlDatabase &db, const Report &r, bool final, QString *error) {
     if (!Sql::exec(db, QStringLiteral("DELETE FROM DailyReport WHERE Customer = :T1 AND Sts = -1"),
                    {{kT1, Stored::number(r.customer.toDouble())}}, error))
         return false;
-    const QVariant max = Sql::scalar(db, QStringLiteral("SELECT max(Serial) FROM DailyReport"));
+    // A serial guessed after a failed read could repeat a stored one: nothing is saved then,
+    // and the rollback keeps the unfinished report.
+    bool read = false;
+    QString readError;
+    const QVariant max = Sql::scalar(db, QStringLiteral("SELECT max(Serial) FROM DailyReport"), {}, &read, &readError);
+    if (!read) {
+        if (error) *error = QStringLiteral("تعذرت قراءة آخر رقم تسلسلي للتقارير: ") + readError;
+        return false;
+    }
     const qint64 serial = max.isNull() ? 1 : max.toLongLong() + 1;
     if (!Sql::exec(db,
                    QStringLiteral(

@@ -123,6 +123,7 @@ private slots:
         QFETCH(QString, expected);
         for (const QString &s : setup) QVERIFY2(m_file->exec(s), qPrintable(s));
         bool ok = false;
+        QString error;
         if (action.startsWith("new item")) {
             ItemEditor::Form f;
             f.code = ItemEditor::nextCode(db());
@@ -130,7 +131,7 @@ private slots:
             f.price = "2.5";
             f.active = true;
             if (action == "new item") f.category = 2;
-            ok = ItemEditor::save(db(), f);
+            ok = ItemEditor::save(db(), f, &error);
         } else if (action.startsWith("item ")) {
             auto f = ItemEditor::load(db(), action.mid(5).toLongLong());
             QVERIFY(f);
@@ -140,16 +141,16 @@ private slots:
             f->barCode = "B7";
             f->active = false;
             f->category = 2;
-            ok = ItemEditor::save(db(), *f);
+            ok = ItemEditor::save(db(), *f, &error);
         } else if (action == "new category") {
-            ok = CategoryEditor::save(db(), CategoryEditor::nextCode(db()), "new", false);
+            ok = CategoryEditor::save(db(), CategoryEditor::nextCode(db()), "new", false, &error);
         } else if (action == "category 2") {
-            ok = CategoryEditor::save(db(), 2, "renamed", true);
+            ok = CategoryEditor::save(db(), 2, "renamed", true, &error);
         } else if (action == "customer not chosen") {
             CustomerEditor::Form f = CustomerEditor::fresh(db());
             QCOMPARE(f.code, QString("3"));
             f.name = "n";
-            ok = CustomerEditor::save(db(), f);
+            ok = CustomerEditor::save(db(), f, &error);
         } else if (action.startsWith("customer 7")) {
             auto f = CustomerEditor::load(db(), "7");
             QVERIFY(f);
@@ -157,14 +158,14 @@ private slots:
             f->name = "n";
             f->telephone = "t";
             f->balance = action.endsWith("letters") ? "much" : "12.5";
-            QString error;
             ok = CustomerEditor::save(db(), *f, &error);
-            if (!ok) QVERIFY(!error.isEmpty());
         } else {
             QFAIL("unknown action");
         }
         QCOMPARE(ok, written);
         QCOMPARE(rows(check), expected);
+        // A refusal always says why; a save says nothing.
+        QCOMPARE(error.isEmpty(), written);
     }
 
     void emptyTablesGiveCode1() {
@@ -211,6 +212,19 @@ private slots:
         QCOMPARE(v->title(), QString("Categories"));
         QTest::mouseClick(v->CmdBack, Qt::LeftButton);
         QCOMPARE(m_nav->names(), QStringList({"HomeStandIn", "Categories", "VendrolixHomeView"}));
+    }
+
+    void categoryScreenTellsItsCap() {
+        QVERIFY(m_file->exec(kTwoCategories));
+        m_nav->pushView("HomeStandIn");
+        auto *v = qobject_cast<Categories *>(m_nav->pushView("Categories"));
+        QVERIFY(v);
+        QCOMPARE(v->TxtCode->text(), QString("3"));
+        v->TxtName->setText("third");
+        QTest::mouseClick(v->CmdSave, Qt::LeftButton);
+        QCOMPARE(v->message()->text(), QStringLiteral("لا يحفظ هذا المحرر إلا الرموز الأقل من 3"));
+        QCOMPARE(rows("SELECT count(*) FROM Categories"), QString("2"));
+        QCOMPARE(v->TxtName->text(), QString("third"));  // the form keeps what was typed
     }
 
     void customerScreenRefusesAnUnchosenSave() {

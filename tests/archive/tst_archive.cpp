@@ -222,6 +222,28 @@ private slots:
         QCOMPARE(shownButtons(detail), QString("Cmdd CmdEdit button5"));
     }
 
+    void refusedUnpostTellsWhy() {
+        ArchiveFixture db;
+        QVERIFY(db.header(12, "O", "7", Today, 1));
+        QVERIFY(db.line(12, "O", 101, 2, 5));
+        QVERIFY(db.run("CREATE TRIGGER KeepSent BEFORE UPDATE ON Header BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+        ArchiveScreens screens;
+        AllOrders *archive = screens.open();
+        DetailStockView *detail = showDetail(archive, "12", "O");
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        MobileServices::clearShownDialogs();
+        detail->findChild<QPushButton *>("button5")->click();
+        const auto dialogs = MobileServices::shownDialogs();
+        MobileServices::setResponder({});
+        QCOMPARE(db.value("SELECT Status FROM Header").toInt(), 1);
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().title, QStringLiteral("خطأ"));
+        QVERIFY2(dialogs.first().message.startsWith(QStringLiteral("تعذر إلغاء ترحيل المستند: ")) &&
+                     dialogs.first().message.contains("kept"),
+                 qPrintable(dialogs.first().message));
+        QCOMPARE(shownButtons(detail), QString("button5"));  // still sent
+    }
+
     void deleteRemovesExactlyTheDocument() {
         ArchiveFixture db;
         for (const char *t : {"O", "S"}) {

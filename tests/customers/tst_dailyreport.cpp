@@ -207,6 +207,36 @@ private slots:
         QCOMPARE(reportRows(f), QStringLiteral("1/7/-1/300///"));
     }
 
+    // The greatest Serial cannot be read: a guessed serial could repeat a stored report's,
+    // so nothing is saved and the unfinished report stays. The read is made to fail through
+    // a view in the table's place whose Serial overflows for rows other than unfinished
+    // ones; the delete and insert pass through it to the table.
+    void aFailedSerialReadSavesNothing() {
+        BuiltDb f;
+        f.exec("INSERT INTO DailyReport (Serial, Customer, Sts, ModSales) VALUES (1, '8', 0, 250), (2, '7', -1, 300)");
+        const QString before = reportRows(f);
+        const QString columns = "Dat, ModSales, CurrentSales, CurrentrTarget, CurrentBalance, Collection, Sts, Remarks, "
+                                "Customer, ModCollection, ToDO, MonthlyTarget, NextCollection, TodaySales, NextToDo";
+        QVERIFY(f.exec("ALTER TABLE DailyReport RENAME TO DailyReportRows"));
+        QVERIFY(f.exec("CREATE VIEW DailyReport AS SELECT CASE WHEN Sts = -1 THEN Serial"
+                       " ELSE abs(-9223372036854775807 - 1) END AS Serial, " + columns + " FROM DailyReportRows"));
+        QVERIFY(f.exec("CREATE TRIGGER viewDelete INSTEAD OF DELETE ON DailyReport BEGIN"
+                       " DELETE FROM DailyReportRows WHERE Customer = OLD.Customer AND Sts = OLD.Sts; END"));
+        QVERIFY(f.exec("CREATE TRIGGER viewInsert INSTEAD OF INSERT ON DailyReport BEGIN"
+                       " INSERT INTO DailyReportRows (Serial, Customer, Sts) VALUES (NEW.Serial, NEW.Customer, NEW.Sts); END"));
+        DailyReportStore::Report r;
+        r.customer = 7;
+        r.date = kToday;
+        r.modSales = QStringLiteral("300");
+        QString error;
+        const bool saved = DailyReportStore::save(Connection::sqlConnection, r, true, &error);
+        QVERIFY(f.exec("DROP VIEW DailyReport"));
+        QVERIFY(f.exec("ALTER TABLE DailyReportRows RENAME TO DailyReport"));
+        QVERIFY(!saved);
+        QVERIFY2(error.startsWith(QStringLiteral("تعذرت قراءة آخر رقم تسلسلي للتقارير")), qPrintable(error));
+        QCOMPARE(reportRows(f), before);
+    }
+
     void goldenPayload() {
         BuiltDb f;
         finalReport(f, 1, 7, QStringLiteral("Tom & Jerry <2> say \"hi\""));
