@@ -40,6 +40,9 @@ std::optional<PasswordActions::Receipts> PasswordActions::readReceipts(const QSq
     const ConfigTables::SalesManGeneralSettings range = ConfigTables::readSalesManGeneralSettings(db);
     out.from = HomeMenu::columnText(range.record.value(QStringLiteral("ReceiptFrm")));
     out.to = HomeMenu::columnText(range.record.value(QStringLiteral("ReceiptTo")));
+    // Without a receipt or a range there is no next number to show: the label reads as the
+    // range's own labels do when they hold no value.
+    if (next.unnumbered) out.current = HomeMenu::columnText(QVariant());
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include "core/database/ConfigTables.h"
 #include "platform/ActionBar.h"
 #include "platform/Callout.h"
+#include "platform/MobileServices.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/TapLabel.h"
 #include "platform/ViewRegistry.h"
@@ -100,10 +101,11 @@ void CustomerDetailedView::viewActivate() {
         // Plain digits: the quotation prints this text unchanged.
         TxtTotal->setText(head.total.isNull() ? QString() : NumberText(head.total.toDouble()));
         TxtCustomer->setText(head.name);
-        // Decided afresh for every order: an unsent one after a sent one offers both again.
-        Cmdd->setVisible(!head.posted);
-        CmdEdit->setVisible(!head.posted);
     }
+    // Decided afresh for every order, a header read or not: an unsent one after a sent one
+    // offers both again.
+    Cmdd->setVisible(!head.posted);
+    CmdEdit->setVisible(!head.posted);
 
     if (DocumentDetail::showUnit2(Connection::sqlConnection)) {
         Lst->setColumnHidden(DetailLinesModel::Price2, false);
@@ -151,9 +153,13 @@ void CustomerDetailedView::askDelete() {
 }
 
 void CustomerDetailedView::confirmDelete() {
-    // Header and lines go together or not at all; the list then shows what is stored.
-    if (m_db) DocumentDetail::remove(*m_db, code(), type());
+    // Header and lines go together or not at all; the list then shows what is stored, and a
+    // refused delete is told as the archive's detail tells it.
+    QString error;
+    const bool removed = m_db && DocumentDetail::remove(*m_db, code(), type(), &error);
     if (m_alert) m_alert->closeWith(true);
+    if (m_db && !removed)
+        MobileServices::current().alert(DocumentDetail::ErrorTitle, DocumentDetail::DeleteFailed + error);
     back();
 }
 

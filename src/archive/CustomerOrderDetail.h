@@ -9,7 +9,7 @@
 #include <QVariant>
 
 struct CustomerOrderHead {
-    bool found = false;  // no header row: the labels stay empty, the buttons as they were
+    bool found = false;  // no header row: the labels stay empty, the buttons shown
     QString name;        // CustName of the last row
     QVariant total;      // of the last row; null without lines
     bool posted = false; // a row of Status 1: no delete, no edit

@@ -125,6 +125,7 @@ bool read(const QSqlDatabase &db, const Query &query, QList<ItemRecord> *rows, Q
               iBox = r.indexOf(QStringLiteral("Box")), iU1 = r.indexOf(QStringLiteral("Unit1")),
               iU2 = r.indexOf(QStringLiteral("Unit2")), iP1 = r.indexOf(QStringLiteral("Parent1")),
               iExt = r.indexOf(QStringLiteral("ExternalCode")), iPrice = r.indexOf(QStringLiteral("Price")),
+              iLast = r.indexOf(QStringLiteral("LastPrice")),
               iH = r.indexOf(QStringLiteral("LstH")), iW = r.indexOf(QStringLiteral("LstWisdth")),
               iHP = r.indexOf(QStringLiteral("HidePrices"));
     while (q.next()) {
@@ -146,6 +147,7 @@ bool read(const QSqlDatabase &db, const Query &query, QList<ItemRecord> *rows, Q
         for (int k = 0; k < 6; ++k) it.Parent[std::size_t(k)] = num(q.value(iP1 + k));
         it.ExternalCode = q.value(iExt).toString();
         it.Price = num(q.value(iPrice));
+        if (iLast >= 0) it.LastPrice = num(q.value(iLast));  // the catalog's searches give it
         if (iH >= 0) {
             it.LstH = q.value(iH).toString();
             it.LstWisdth = q.value(iW).toString();

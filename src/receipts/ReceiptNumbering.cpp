@@ -28,6 +28,7 @@ Result next(const QSqlDatabase &db) {
     if (!stored && !range.ReceiptFrm) {
         r.kind = Result::Kind::Number;
         r.number = 1;
+        r.unnumbered = true;
         return r;
     }
     // A number past 64 bits cannot be formed: the range counts as used up.

@@ -19,6 +19,7 @@ struct Result {
     enum class Kind { Number, Exhausted, Failed };
     Kind kind = Kind::Failed;
     qint64 number = 0;  // with Kind::Number
+    bool unnumbered = false;  // the 1 of a device with neither a stored receipt nor ReceiptFrm
     QString error;      // with Kind::Failed: the database's text
     bool ok() const { return kind == Kind::Number; }
 };

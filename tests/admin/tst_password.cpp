@@ -131,8 +131,12 @@ private slots:
     void activationShowsCompanyAndNumbers_data() {
         QTest::addColumn<QStringList>("setup");
         QTest::addColumn<QStringList>("labels");  // company, VAT, printer, order, receipt, from, to
+        // No receipt and no range: no next receipt number either, shown as the range shows.
         QTest::newRow("nothing stored") << QStringList{}
-                                        << QStringList{"", "", "", "", "1", "null", "null"};
+                                        << QStringList{"", "", "", "", "null", "null", "null"};
+        QTest::newRow("a range without its first number")
+            << QStringList{"INSERT INTO SalesManGeneralSettings (ReceiptFrm, ReceiptTo) VALUES (NULL, 200)"}
+            << QStringList{"", "", "", "", "null", "null", "200"};
         QTest::newRow("a device without orders")
             << QStringList{"CREATE TABLE OrderSerial (Code INTEGER)", "INSERT INTO OrderSerial VALUES (700000)",
                            "INSERT INTO Company (Name, VATNumber, Printer) VALUES ('شركة', NULL, 'AA:BB')",

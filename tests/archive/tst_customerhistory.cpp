@@ -8,6 +8,7 @@
 #include "archive/DetailLinesModel.h"
 #include "core/Order.h"
 #include "platform/ActionBar.h"
+#include "platform/MobileServices.h"
 #include "platform/TapLabel.h"
 
 #include <QBuffer>
@@ -147,23 +148,26 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("afterSent");  // a sent order was shown just before
+        QTest::addColumn<QString>("customer");  // of the order shown; 9 is not in Customers
         QTest::addColumn<QString>("shown");
         const QString all = "Cmdd CmdEdit CmdCopy0 CmdPrint";
         const QString sent = "CmdCopy0 CmdPrint";
         for (int status : {0, 1, 2, 3, 5})
-            QTest::addRow("status %d", status) << "O" << status << false << (status == 1 ? sent : all);
-        QTest::newRow("not sent, after a sent one") << "O" << 0 << true << all;
-        QTest::newRow("approved, after a sent one") << "O" << 5 << true << all;
-        QTest::newRow("sent, whatever the type") << "L" << 1 << false << sent;
+            QTest::addRow("status %d", status) << "O" << status << false << "7" << (status == 1 ? sent : all);
+        QTest::newRow("not sent, after a sent one") << "O" << 0 << true << "7" << all;
+        QTest::newRow("approved, after a sent one") << "O" << 5 << true << "7" << all;
+        QTest::newRow("not sent, customer gone, after a sent one") << "O" << 0 << true << "9" << all;
+        QTest::newRow("sent, whatever the type") << "L" << 1 << false << "7" << sent;
     }
     void buttons() {
         QFETCH(QString, type);
         QFETCH(int, status);
         QFETCH(bool, afterSent);
+        QFETCH(QString, customer);
         QFETCH(QString, shown);
         ArchiveFixture db;
         QVERIFY(db.header(11, type, "7", ArchiveFixture::Day, 1));
-        QVERIFY(db.header(12, type, "7", ArchiveFixture::Day, status));
+        QVERIFY(db.header(12, type, customer, ArchiveFixture::Day, status));
         HistoryScreens screens;
         CustomerDetailedView *detail = screens.detail(afterSent ? "11" : "12", type);
         if (afterSent) {
@@ -319,8 +323,18 @@ private slots:
         CustomerDetailedView *detail = screens.detail("12");
         const QString before = db.documents();
         detail->Cmdd->click();
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        MobileServices::clearShownDialogs();
         detail->AlertMe()->findChild<QPushButton *>("CmdConfirm")->click();
+        const auto dialogs = MobileServices::shownDialogs();
+        MobileServices::setResponder({});
         QCOMPARE(db.documents(), before);
+        // Told as the archive's own detail tells it, with the database's reason.
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().title, QStringLiteral("خطأ"));
+        QVERIFY2(dialogs.first().message.startsWith(QStringLiteral("تعذر حذف المستند: ")) &&
+                     dialogs.first().message.contains("no"),
+                 qPrintable(dialogs.first().message));
     }
 
     void reopen_data() {

@@ -194,6 +194,25 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(s.b().items()->record(i).Price, expected[i].Price);
     }
 
+    // A search row carries the customer's last price of the item: the price of its line in
+    // his latest document of the type, else the item's own price.
+    void searchRowsCarryTheLastPrice_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("matched in memory") << "juice";
+        QTest::newRow("a wildcard in the text") << "jui_e";
+    }
+    void searchRowsCarryTheLastPrice() {
+        QFETCH(QString, text);
+        CatalogScreen s({"INSERT INTO Header (Code, Type, Customer) VALUES (4, 'S', '7'), (5, 'S', '7'), (6, 'S', '8'),"
+                         " (7, 'O', '7')",
+                         "INSERT INTO StockTransactions (Code, Type, ItemCode, Price) VALUES (4, 'S', 101, 1.9),"
+                         " (5, 'S', 101, 2.75), (6, 'S', 101, 9), (7, 'O', 101, 8)"});
+        s.b().search(text);
+        QCOMPARE(s.tiles(), QString("102,101"));
+        QCOMPARE(s.b().items()->record(s.rowOf(101)).LastPrice, 2.75);
+        QCOMPARE(s.b().items()->record(s.rowOf(102)).LastPrice, 4.0);
+    }
+
     void emptyingTheSearchKeepsTheTiles() {
         CatalogScreen s;
         s.find<QLineEdit>("TxtSearch")->setText("juice");
