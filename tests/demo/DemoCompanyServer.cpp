@@ -247,8 +247,10 @@ QString DemoCompanyServer::sqliteCommand(const QString &databasePath) const {
 
 QString DemoCompanyServer::hints(const QString &configPath, const QString &databasePath) const {
     const DeviceSettings::Form f = deviceSettings();
-    QString config = configText();
-    config.replace(u'\n', QStringLiteral("\n    "));
+    QStringList lines = configText().split(u'\n');
+    for (QString &line : lines)
+        if (!line.isEmpty()) line.prepend(QStringLiteral("    "));
+    const QString config = lines.join(u'\n');
     return QStringLiteral(
                "Vendrolix demo company server, listening on 127.0.0.1:%1 only.\n\n"
                "  Service address (WSDL):  %2\n"
@@ -258,7 +260,7 @@ QString DemoCompanyServer::hints(const QString &configPath, const QString &datab
                "  Login after download:    user %3, password %6\n"
                "  Sample package:          %7 items, %8 customers, %9 price rows (%10 bytes)\n\n"
                "The README's \"Try it\", from step 2 on (step 1 started this server):\n\n"
-               "2. Put these lines into %11:\n\n    %12\n"
+               "2. Put these lines into %11:\n\n%12\n"
                "3. In another terminal scripts/run, type setup as the user name with an empty password and press \"دخول\".\n"
                "4. The home menu's settings button \"الإعدادات\": type the access code %5 and press \"فتح الإعدادات\".\n"
                "   In the device settings type the device number %3 into \"رقم الجهاز\", tap the preset \"Quox\"\n"
@@ -276,5 +278,5 @@ QString DemoCompanyServer::hints(const QString &configPath, const QString &datab
         .arg(m_sizes.customers)
         .arg(m_sizes.priceRows)
         .arg(m_packageSize)
-        .arg(configPath, config.trimmed() + u'\n', f.listViewCount, f.catalogCount, sqliteCommand(databasePath));
+        .arg(configPath, config, f.listViewCount, f.catalogCount, sqliteCommand(databasePath));
 }

@@ -202,6 +202,19 @@ void SampleMasterData::write(QIODevice *out, const Sizes &s, const QString &pass
     for (int code = 1; code <= 20; ++code)
         b.insert("DTUserOptions", QStringLiteral("INSERT INTO UserOption (Code) VALUES (%1)").arg(code));
     b.insert("MonthDays", "INSERT INTO MonthDays VALUES ('12', '26')");
+    // The month's plan: a target per customer, and the month's target their sum.
+    double planned = 0;
+    for (int c = 1; c <= s.customers; ++c) {
+        const int target = 400 + (c * 53) % 600;
+        planned += target;
+        b.insert("MonthlySalesTrans", QStringLiteral("INSERT INTO MonthlySalesTrans (Code, CustomerCode, OldTarget, Split, "
+                                                     "Calculated, FinalTarget) VALUES (1, %1, %2, %2, %2, %2)")
+                                          .arg(1000 + c)
+                                          .arg(target));
+    }
+    b.insert("MonthlySalesHeader", QStringLiteral("INSERT INTO MonthlySalesHeader (Code, FromDate, ToDate, SalesMan, "
+                                                  "MonthlyTarget, Closed) VALUES (1, '2026-12-01', '2026-12-31', 1, %1, 0)")
+                                       .arg(planned));
     b.insert("DTCurrency", "INSERT INTO Currency (ID, Name, Rate) VALUES (1, 'دينار', 1)");
     if (s.loginPair) b.row("DtPassword", {{"Name", "rep"}, {"Password", password}});
     b.insert("Banks", "INSERT INTO Banks (Code, Name, ExternalCode) VALUES ('1', 'البنك العربي', '1')");

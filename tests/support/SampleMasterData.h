@@ -3,8 +3,9 @@
 // items in a category tree (tops with Parent -1, two levels below, every item in a leaf, the
 // paths Parent1.. from the top), with pictures and enlarged pictures when asked, their display
 // order and stock, price lists, customers on every route day of both weeks with balances,
-// aging and cheques, bonus and loyalty tables, settings, and the login pair. Streamed row by
-// row, so large sizes cost no memory. The benchmark uses it large, the demo server small.
+// aging and cheques, bonus and loyalty tables, the month's plan, settings, and the login pair.
+// Streamed row by row, so large sizes cost no memory. The benchmark uses it large, the demo
+// server small.
 
 #include <QString>
 
