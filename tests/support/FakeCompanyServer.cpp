@@ -17,9 +17,6 @@ const QString Soap11Ns = QStringLiteral("http://schemas.xmlsoap.org/wsdl/soap/")
 const QString Soap12Ns = QStringLiteral("http://schemas.xmlsoap.org/wsdl/soap12/");
 const QString XsdNs = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 const QString EnvNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
-const QString ServicePath = QStringLiteral("/VendrolixWS/Service.asmx");
-const QString Soap12Path = QStringLiteral("/VendrolixWS/Service12.asmx");
-const QString FolderPrefix = QStringLiteral("/VendrolixWS/");
 
 QString soapAction(const QString &ns, const QString &operation) {
     return ns.endsWith(u'/') ? ns + operation : ns + u'/' + operation;
@@ -130,7 +127,7 @@ FakeCompanyServer::FakeCompanyServer(Shape shape, quint16 port, QObject *parent)
 FakeCompanyServer::~FakeCompanyServer() { m_held.clear(); }
 
 QUrl FakeCompanyServer::serviceUrl() const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(ServicePath));
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(servicePath()));
 }
 QUrl FakeCompanyServer::wsdlUrl() const {
     QUrl u = serviceUrl();
@@ -138,7 +135,7 @@ QUrl FakeCompanyServer::wsdlUrl() const {
     return u;
 }
 QUrl FakeCompanyServer::fileUrl(const QString &name) const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2%3").arg(m_port).arg(FolderPrefix, name));
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2%3").arg(m_port).arg(folderPrefix(), name));
 }
 
 bool FakeCompanyServer::putFile(const QString &name, const QByteArray &content) {
@@ -182,18 +179,23 @@ void FakeCompanyServer::clearRequests() {
     m_descriptionRequests = 0;
 }
 
+QString FakeCompanyServer::folderPrefix() const { return u'/' + m_shape.folder + u'/'; }
+QString FakeCompanyServer::servicePath() const { return folderPrefix() + QStringLiteral("Service.asmx"); }
+QString FakeCompanyServer::soap12Path() const { return folderPrefix() + QStringLiteral("Service12.asmx"); }
+
 void FakeCompanyServer::handle(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
     const QString path = request.url().path();
+    const QString service = servicePath(), prefix = folderPrefix();
     const bool isGet = request.method() == QHttpServerRequest::Method::Get;
-    if (path == ServicePath && request.method() == QHttpServerRequest::Method::Post)
+    if (path == service && request.method() == QHttpServerRequest::Method::Post)
         return handleSoap(request, std::move(responder));
-    if (path == ServicePath && isGet && request.url().query().compare(u"wsdl", Qt::CaseInsensitive) == 0) {
+    if (path == service && isGet && request.url().query().compare(u"wsdl", Qt::CaseInsensitive) == 0) {
         ++m_descriptionRequests;
         if (!m_descriptionAvailable) return responder.write(QHttpServerResponder::StatusCode::NotFound);
         return responder.write(wsdl(), QByteArrayLiteral("text/xml; charset=utf-8"));
     }
-    if (isGet && path.startsWith(FolderPrefix)) {
-        const QString name = path.mid(FolderPrefix.size());
+    if (isGet && path.startsWith(prefix)) {
+        const QString name = path.mid(prefix.size());
         m_fileRequests << name;
         const QString root = QDir(m_folder.path()).canonicalPath();
         const QString file = QFileInfo(m_folder.filePath(name)).canonicalFilePath();
@@ -251,7 +253,7 @@ void FakeCompanyServer::handleSoap(const QHttpServerRequest &request, QHttpServe
                         QHttpServerResponder::StatusCode::InternalServerError);
         return;
     }
-    Reply reply = Reply::fault(QStringLiteral("No reply is scripted for %1.").arg(r.operation));
+    Reply reply = m_fallback.value_or(Reply::fault(QStringLiteral("No reply is scripted for %1.").arg(r.operation)));
     if (auto c = m_computed.constFind(r.operation); c != m_computed.cend())
         reply = (*c)(r);
     else if (auto q = m_queued.find(r.operation); q != m_queued.end() && !q->isEmpty())
@@ -424,8 +426,8 @@ QByteArray FakeCompanyServer::wsdl() const {
     w.writeAttribute(QStringLiteral("name"), QStringLiteral("Service"));
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_port);
     for (const auto &[portName, soapNs, path] :
-         {std::tuple{QStringLiteral("ServiceSoap12"), Soap12Ns, Soap12Path},
-          std::tuple{QStringLiteral("ServiceSoap"), Soap11Ns, ServicePath}}) {
+         {std::tuple{QStringLiteral("ServiceSoap12"), Soap12Ns, soap12Path()},
+          std::tuple{QStringLiteral("ServiceSoap"), Soap11Ns, servicePath()}}) {
         w.writeStartElement(WsdlNs, QStringLiteral("port"));
         w.writeAttribute(QStringLiteral("name"), portName);
         w.writeAttribute(QStringLiteral("binding"), "tns:" + portName);

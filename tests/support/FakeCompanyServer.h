@@ -2,7 +2,7 @@
 // A stand-in for the company's web service on 127.0.0.1: it publishes a WSDL of the shape
 // such services publish (document/literal, a SOAP 1.1 port ServiceSoap and a SOAP 1.2 port
 // beside it), answers operations with scripted replies, records every request, and serves
-// the files of its folder by plain GET below /VendrolixWS/.
+// the files of its folder by plain GET below /<folder>/ (VendrolixWS unless the Shape names another).
 
 #include <QHash>
 #include <QHttpServer>
@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FakeCompanyServer : public QObject {
@@ -25,6 +26,8 @@ public:
     struct Shape {
         QString targetNamespace = QStringLiteral("http://tempuri.org/");
         bool qualified = true;  // elementFormDefault of the schema
+        // The server folder of the endpoint and its files: /<folder>/Service.asmx.
+        QString folder = QStringLiteral("VendrolixWS");
         // Name of the index-th parameter of an operation.
         std::function<QString(const QString &operation, int index)> parameterName =
             [](const QString &, int index) { return QStringLiteral("value%1").arg(index + 1); };
@@ -83,11 +86,13 @@ public:
     void setFilesHeld(bool held) { m_filesHeld = held; }
 
     // Scripting. A standing reply answers every call of the operation; queued replies answer
-    // the next calls first, one each. An operation without either answers with a SOAP Fault.
+    // the next calls first, one each. An operation without either answers with the fallback
+    // reply when one is set, else with a SOAP Fault "No reply is scripted for <operation>.".
     void setReply(const QString &operation, const Reply &reply);
     void enqueueReply(const QString &operation, const Reply &reply);
     // A reply worked out from each request of the operation, before queued and standing ones.
     void setReplyFunction(const QString &operation, std::function<Reply(const Request &)> reply);
+    void setFallbackReply(std::optional<Reply> reply) { m_fallback = std::move(reply); }
     void setDescriptionAvailable(bool available) { m_descriptionAvailable = available; }
 
     // Held replies: how many wait, and sending them (of one operation, or all).
@@ -118,6 +123,9 @@ private:
     void handleSoap(const QHttpServerRequest &request, QHttpServerResponder &&responder);
     QString mismatch(const Request &r) const;
     void respond(const QString &operation, const Reply &reply, QHttpServerResponder &responder);
+    QString servicePath() const;  // /<folder>/Service.asmx
+    QString soap12Path() const;
+    QString folderPrefix() const;  // /<folder>/
     QByteArray resultEnvelope(const QString &operation, const QString &text) const;
     static QByteArray faultEnvelope(const QString &code, const QString &message);
 
@@ -132,6 +140,7 @@ private:
     QHash<QString, Reply> m_standing;
     QHash<QString, QQueue<Reply>> m_queued;
     QHash<QString, std::function<Reply(const Request &)>> m_computed;
+    std::optional<Reply> m_fallback;
     QList<Request> m_requests;
     std::vector<Held> m_held;
 };
