@@ -1,6 +1,7 @@
 #include "checkout/CheckoutFigures.h"
 
 #include "core/Text.h"
+#include "entry/Calculator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,13 @@ double refreshLineTotals(StockList &lines) {
 
 QString totalText(double linesTotal) { return NumberText(KeepDecimals(linesTotal, 2)); }
 
+double cashDiscount(const QString &typed, double customerDiscount) {
+    const std::optional<QString> keyed = Calculator::keyed(typed, 2);
+    return ClampDiscount(keyed ? Calculator::value(*keyed) : customerDiscount);
+}
+
 QString cashDiscountText(double linesTotal, double discountPercent) {
-    return NumberText(CleanDecimal(linesTotal * (1 - discountPercent / 100)));
+    return NumberText(CleanDecimal(linesTotal * (1 - ClampDiscount(discountPercent) / 100)));
 }
 
 QString vatTotalText(double totalBoxValue, double vatRate) {

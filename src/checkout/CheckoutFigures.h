@@ -15,7 +15,10 @@ double refreshLineTotals(StockList &lines);
 
 // The lines' total as the total box shows it: cut to 2 decimals, shortest form (12.5, 7).
 QString totalText(double linesTotal);
-// The total less the cash-discount percent, shortest form, not cut.
+// The cash-discount percent typed into its box, held within 0-100 as a line's discount; a
+// text that is no plain number (a sign, an exponent) gives the customer's own discount.
+double cashDiscount(const QString &typed, double customerDiscount);
+// The total less the cash-discount percent (held within 0-100), shortest form, not cut.
 QString cashDiscountText(double linesTotal, double discountPercent);
 // The number in the total box with VAT added, cut to 2 decimals, shortest form.
 QString vatTotalText(double totalBoxValue, double vatRate);

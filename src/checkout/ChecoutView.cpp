@@ -16,7 +16,6 @@
 #include "core/print/PrintOrder.h"
 #include "core/print/PrintTarget.h"
 #include "core/records/Stored.h"
-#include "entry/Calculator.h"
 #include "platform/ActionBar.h"
 #include "platform/Callout.h"
 #include "platform/MobileServices.h"
@@ -184,8 +183,14 @@ ChecoutView::ChecoutView(QWidget *parent) : View(parent) {
         Order::Ord.Hdr.Warehouse2 = m_warehouses->item(index.row())->data().toDouble();
     });
     connect(ckcash, &QCheckBox::toggled, this, [this](bool on) {
-        TxtTotal->setText(on ? CheckoutFigures::cashDiscountText(m_linesTotal, Calculator::value(TxtDiscount->text()))
-                             : NumberText(m_linesTotal));
+        if (!on) {
+            TxtTotal->setText(NumberText(m_linesTotal));
+            return;
+        }
+        // The box shows the percent taken, so the total never says more than it.
+        const double discount = CheckoutFigures::cashDiscount(TxtDiscount->text(), Order::Ord.Hdr.Discount);
+        TxtDiscount->setText(NumberText(discount));
+        TxtTotal->setText(CheckoutFigures::cashDiscountText(m_linesTotal, discount));
     });
     connect(ckVat, &QCheckBox::toggled, this, [this](bool on) {
         lblTxtTotal0->setVisible(on);

@@ -1,7 +1,5 @@
 #include "entry/Calculator.h"
 
-#include "core/Text.h"
-
 #include <cmath>
 
 void Calculator::open(const QString &fieldText) {
@@ -11,6 +9,7 @@ void Calculator::open(const QString &fieldText) {
 
 QString Calculator::press(QChar key) {
     if (!key.isDigit() && key != QLatin1Char('.')) return m_entry;
+    if (!keyed(m_entry, m_decimals)) return m_entry;
     if (m_entry == QLatin1String("0")) m_entry.clear();
     m_entry = limited(m_entry + key, m_decimals);
     return m_entry;
@@ -18,8 +17,8 @@ QString Calculator::press(QChar key) {
 
 void Calculator::setEntry(const QString &text) { m_entry = limited(text, m_decimals); }
 
-QString Calculator::ok() {
-    const QString text = NumberText(value(m_entry));
+std::optional<QString> Calculator::ok() {
+    const std::optional<QString> text = keyed(m_entry, m_decimals);
     m_entry = QStringLiteral("0");
     return text;
 }
@@ -36,6 +35,22 @@ QString Calculator::limited(const QString &text, int decimals) {
     const qsizetype second = out.indexOf(QLatin1Char('.'), point + 1);
     if (second >= 0) out.truncate(second);
     if (out.size() - point - 1 > decimals) out.truncate(point + 1 + decimals);
+    return out;
+}
+
+std::optional<QString> Calculator::keyed(const QString &text, int decimals) {
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? text : text.left(point);
+    QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    if (fraction.size() > decimals) return std::nullopt;
+    for (const QString &part : {whole, fraction})
+        for (QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;  // a second point too
+    qsizetype lead = 0;
+    while (lead < whole.size() - 1 && whole.at(lead) == QLatin1Char('0')) ++lead;
+    QString out = whole.isEmpty() ? QStringLiteral("0") : whole.mid(lead);
+    while (fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
+    if (!fraction.isEmpty()) out += QLatin1Char('.') + fraction;
     return out;
 }
 

@@ -61,11 +61,17 @@ CalculatorPad::CalculatorPad(Reader read, Writer write, std::function<void()> st
 void CalculatorPad::key(QChar k) {
     const QString shown = m_calc.press(k);
     m_entry->setText(shown);
-    if (m_write) m_write(shown);
+    // Typed text that is no keypad value stays in the entry; it never reaches the field.
+    if (m_write && Calculator::keyed(shown, m_calc.decimals())) m_write(shown);
 }
 
 void CalculatorPad::okKey() {
-    const QString text = m_calc.ok();
+    const std::optional<QString> taken = m_calc.ok();
+    if (!taken) {
+        cancelKey();  // typed text that is no keypad value: nothing of it is taken
+        return;
+    }
+    const QString text = *taken;
     m_entry->setText(m_calc.entry());
     if (m_write) m_write(text);
     if (m_stored) m_stored();

@@ -1,8 +1,9 @@
 #pragma once
 // The keypad callout on a target field: keys 1, 4, 7, ".", 2, 5, 8, 0, 3, 6, 9, clear, OK
 // and cancel over a Calculator. Every key writes through to the field; OK writes the
-// entry's number and calls `stored` (the screen stores its line there); cancel puts back the
-// field's text from before the keypad opened, so nothing keyed is left half-taken.
+// entry's number and calls `stored` (the screen stores its line there); cancel, and OK on
+// typed text that is no keypad value ("-5", "1e3"), put back the field's text from before
+// the keypad opened, so nothing keyed is left half-taken.
 //
 // Any screen uses it: the field is reached through a reader and a writer, or, for a widget
 // with a `text` property (QLabel, QLineEdit, QPushButton), through that property.

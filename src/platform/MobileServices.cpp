@@ -1,6 +1,7 @@
 #include "platform/MobileServices.h"
 
 #include "core/Globals.h"
+#include "platform/Navigator.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,6 +12,15 @@ namespace {
 MobileServices::Responder g_responder;
 std::optional<MobileServices::NetworkType> g_networkOverride;
 QList<MobileServices::Dialog> g_shown;
+
+// A dialog belongs to the main window, never to the callout that asked for it: a callout
+// may close (and delete itself) right after, taking an owned dialog with it unseen.
+QWidget *dialogOwner() {
+    if (Navigator *main = Navigator::main()) return main->window();
+    QWidget *w = QApplication::activeWindow();
+    while (w && qobject_cast<QDialog *>(w)) w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    return w;
+}
 
 bool networkBackendLoaded() {
     static const bool loaded = QNetworkInformation::loadDefaultBackend();
@@ -33,7 +43,7 @@ void MobileServices::show(const Dialog &d, std::function<void(bool)> done) {
         if (done) done(answer);
         return;
     }
-    auto *box = new QMessageBox(QApplication::activeWindow());
+    auto *box = new QMessageBox(dialogOwner());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setLayoutDirection(Qt::RightToLeft);
     box->setWindowTitle(d.title);
@@ -48,11 +58,12 @@ void MobileServices::show(const Dialog &d, std::function<void(bool)> done) {
         box->addButton(QStringLiteral("لا"), QMessageBox::NoRole);
     }
     for (auto *b : box->buttons()) b->setMinimumSize(120, 56);
-    box->setModal(true);
+    // Above every callout, whichever opened first, until it is answered.
+    box->setWindowModality(Qt::ApplicationModal);
     QObject::connect(box, &QMessageBox::finished, box, [box, yes, done] {
         if (done) done(box->clickedButton() == yes);
     });
-    box->open();
+    box->show();
 }
 
 void MobileServices::alert(const QString &title, const QString &message,

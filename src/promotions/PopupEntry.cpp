@@ -192,12 +192,20 @@ void PopupEntry::step(Field f, int delta) {
 bool PopupEntry::keypadOpens(Field f) {
     if (f == Field::Bonus && m_variant == Variant::CategoryBonus && !grpBonEnabled) return false;
     if (!m_entry.keypadOpens(f)) return false;
-    CurrValue = PanelNumber(m_entry.field(f));
+    m_textAtOpening = m_entry.field(f);
+    CurrValue = PanelNumber(m_textAtOpening);
     return true;
 }
 
 void PopupEntry::keypadOk(Field f, const QString &typed) {
-    const double value = Calculator::value(typed);
+    const std::optional<QString> keyed = Calculator::keyed(typed, m_entry.options().decimals);
+    if (!keyed) {
+        // No keypad value ("-10"): refused as cancel refuses it, so no cap is bent by it.
+        m_entry.setField(f, m_textAtOpening);
+        CurrValue = 0;
+        return;
+    }
+    const double value = Calculator::value(*keyed);
     bool refused = false;
     if (f == Field::Bonus) {
         bool accepted = false;

@@ -44,7 +44,8 @@ public:
     void tap(int row);
     // Plus and minus of a field; the bonus plus asks the variant's check.
     void step(Field f, int delta);
-    // The keypad: opening on a field, and its OK with the typed text.
+    // The keypad: opening on a field, and its OK with the typed text; text that is no
+    // keypad value gives the field back its text from the opening and changes no line.
     bool keypadOpens(Field f);
     void keypadOk(Field f, const QString &typed);
     // The remark pop-up's OK.
@@ -75,4 +76,5 @@ private:
     ItemEntry m_entry;
     PopupItems::CompositFlags m_flags;
     bool m_offerReadFailed = false;
+    QString m_textAtOpening;  // the field's text when the keypad opened
 };

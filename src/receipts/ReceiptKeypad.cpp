@@ -1,7 +1,10 @@
 #include "receipts/ReceiptKeypad.h"
 
+#include "entry/Calculator.h"
+
 void ReceiptKeypad::open(Field field, const QString &fieldText) {
     m_field = field;
+    m_original = fieldText;
     m_display = fieldText;
     m_typed = false;
 }
@@ -33,10 +36,8 @@ QString ReceiptKeypad::ok() const {
     case Field::Number:
         break;
     }
-    int i = 0;
-    while (i < m_display.size() - 1 && m_display.at(i) == QLatin1Char('0')) ++i;
-    const QString n = m_display.mid(i);
-    return n.isEmpty() ? QStringLiteral("0") : n;
+    // Whole numbers, by the rule of every keypad; a field whose text was none keeps it.
+    return Calculator::keyed(m_display, 0).value_or(m_original);
 }
 
 void ReceiptKeypad::cancel() {

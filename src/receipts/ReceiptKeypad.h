@@ -23,12 +23,14 @@ public:
     void digit(int d);
     void clear();  // the field is emptied too; the keypad stays open
     // The text that goes into the field: a day or month is prefixed "0", a year "20", when
-    // short; a number loses its leading zeros.
+    // short; a number loses its leading zeros (a display that is no whole number gives the
+    // field's text from the opening).
     QString ok() const;
     void cancel();  // the display becomes "0"; the field keeps its text
 
 private:
     Field m_field = Field::Number;
+    QString m_original;
     QString m_display;
     bool m_typed = false;
 };

@@ -1,6 +1,5 @@
 #include "reports/PlanKeypad.h"
 
-#include "core/Text.h"
 #include "entry/Calculator.h"
 #include "platform/Callout.h"
 
@@ -26,7 +25,7 @@ PlanKeypad::PlanKeypad(const QString &cellText, Keyed keyed, Shown shown, QWidge
     TxNumbers->setMinimumHeight(56);
     TxNumbers->setLayoutDirection(Qt::LeftToRight);
     connect(TxNumbers, &QLineEdit::textEdited, this, [this](const QString &typed) {
-        const QString held = Calculator::limited(typed, 2);
+        const QString held = Calculator::limited(typed, Decimals);
         if (held != typed) TxNumbers->setText(held);
     });
     auto *grid = new QGridLayout(this);
@@ -49,19 +48,21 @@ void PlanKeypad::press(const QString &key) {
     if (key == Clear) {
         TxNumbers->setText(QStringLiteral("0"));
     } else if (key == Ok) {
-        const QString cell = NumberText(Calculator::value(TxNumbers->text()));
+        // Typed text that is no keypad value ("-5") is refused: the cell keeps its text.
+        const std::optional<QString> cell = Calculator::keyed(TxNumbers->text(), Decimals);
         TxNumbers->setText(QStringLiteral("0"));
-        if (m_shown) m_shown(cell);
+        if (cell && m_shown) m_shown(*cell);
         emit finished();
     } else if (key == Cancel) {
         TxNumbers->setText(QStringLiteral("0"));
         emit finished();
     } else {
-        QString e = TxNumbers->text();
-        if (e == QLatin1String("0")) e.clear();
-        e += key;
+        // The keys of every keypad: one point, two decimals, nothing while a typed sign stands.
+        Calculator calc(Decimals);
+        calc.setEntry(TxNumbers->text());
+        const QString e = calc.press(key.at(0));
         TxNumbers->setText(e);
-        if (m_keyed) m_keyed(e);
+        if (m_keyed && Calculator::keyed(e, Decimals)) m_keyed(e);
     }
 }
 

@@ -52,8 +52,9 @@ void play(CartEditor &cart, const QString &ops) {
                 else cart.text(f) = calc.press(k);
             }
             if (ok) {
-                cart.text(f) = calc.ok();
-                cart.apply();
+                const std::optional<QString> taken = calc.ok();
+                cart.text(f) = taken.value_or(calc.original());
+                if (taken) cart.apply();
             } else {
                 cart.text(f) = calc.cancel();
             }

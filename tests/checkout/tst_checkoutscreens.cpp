@@ -1,3 +1,4 @@
+#include "../entry/KeypadTexts.h"
 #include "CheckoutHarness.h"
 #include "checkout/CartView.h"
 #include "checkout/ChecoutView.h"
@@ -234,6 +235,54 @@ private slots:
         QCOMPARE(Order::Ord.Stock.at(1).QTY, 3.0);
         QTest::mouseClick(cart->CmdRemove, Qt::LeftButton);
         QCOMPARE(Order::Ord.Stock.size(), 1);
+    }
+
+    void cartTypedKeypadText_data() { KeypadTexts::addRows(); }
+    void cartTypedKeypadText() {
+        QFETCH(QString, typed);
+        QFETCH(double, quantity);
+        CheckoutHarness h;
+        Order::Ord = CheckoutFixture::document("O");
+        StockTrans line = CheckoutFixture::line(1, 3, 5, 10);
+        line.Bonos = 1;  // keeps the line when the quantity goes to 0
+        Order::Ord.Stock.append(line);
+        auto *cart = h.push<CartView>("CartView");
+        QCOMPARE(cart->TxtQTY->text(), QString("3"));
+        cart->TxtQTY->click();
+        QCOMPARE(Callout::openCallouts().size(), 1);
+        KeypadTexts::typeAndOk(Callout::openCallouts().last(), typed);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(cart->TxtQTY->text(), NumberText(quantity));
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+        QCOMPARE(Order::Ord.Stock.at(0).QTY, quantity);
+        QCOMPARE(cart->TxtTotal0->text(), NumberText(quantity * 5));
+    }
+
+    // The cash discount is held within 0-100 as a line's is; the box shows what was taken.
+    void cashDiscountIsBounded_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("150 held at 100") << "150" << "100" << "0";
+        QTest::newRow("10 taken") << "10" << "10" << "90";
+        QTest::newRow("-5: the customer's 5") << "-5" << "5" << "95";
+        QTest::newRow("1e3: the customer's 5") << "1e3" << "5" << "95";
+    }
+    void cashDiscountIsBounded() {
+        QFETCH(QString, typed);
+        QFETCH(QString, discount);
+        QFETCH(QString, total);
+        CheckoutHarness h;
+        Order::Ord = CheckoutFixture::document("O");  // the customer's discount is 5
+        Order::Ord.Stock.append(CheckoutFixture::line(1, 10, 10));
+        auto *c = h.push<ChecoutView>("ChecoutView");
+        QVERIFY(!c->Grpcash->isHidden());
+        c->TxtDiscount->setText(typed);
+        c->ckcash->setChecked(true);
+        QCOMPARE(c->TxtDiscount->text(), discount);
+        QCOMPARE(c->TxtTotal->text(), total);
+        c->ckcash->setChecked(false);
+        QCOMPARE(c->TxtTotal->text(), QString("100"));
     }
 
     void chooser_data() {

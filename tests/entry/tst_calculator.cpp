@@ -55,8 +55,9 @@ private slots:
         }
         bool didStore = false;
         if (close == QLatin1String("ok")) {
-            text = calc.ok();
-            didStore = true;
+            const std::optional<QString> taken = calc.ok();
+            text = taken.value_or(calc.original());
+            didStore = taken.has_value();
         } else if (close == QLatin1String("cancel")) {
             text = calc.cancel();
         }
@@ -118,6 +119,53 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("2"));
         c->findChild<QPushButton *>(QStringLiteral("CmdOk"))->click();
         QCOMPARE(field->text(), QStringLiteral("3.14"));
+    }
+
+    // The one rule of every keypad's OK: a plain unsigned decimal within the field's decimals.
+    void keyedRule_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("taken");  // "refused": nothing is taken
+        QTest::newRow("leading zeros") << "007" << 2 << "7";
+        QTest::newRow("trailing point") << "5." << 2 << "5";
+        QTest::newRow("zeros after the point") << "0.50" << 2 << "0.5";
+        QTest::newRow("no whole part") << ".5" << 2 << "0.5";
+        QTest::newRow("empty") << "" << 2 << "0";
+        QTest::newRow("lone point") << "." << 2 << "0";
+        QTest::newRow("long digits stay exact") << "12345678901234567890" << 0 << "12345678901234567890";
+        QTest::newRow("a decimal past the field's") << "1.234" << 2 << "refused";
+        QTest::newRow("whole numbers only") << "1.5" << 0 << "refused";
+        QTest::newRow("two points") << "1.2.3" << 2 << "refused";
+        QTest::newRow("minus zero") << "-0" << 2 << "refused";
+        QTest::newRow("trailing blank") << "5 " << 2 << "refused";
+        QTest::newRow("exponent") << "1e3" << 4 << "refused";
+        QTest::newRow("Arabic-Indic digit") << QStringLiteral("٥") << 2 << "refused";
+        QTest::newRow("infinity") << "inf" << 2 << "refused";
+    }
+    void keyedRule() {
+        QFETCH(QString, text);
+        QFETCH(int, decimals);
+        QFETCH(QString, taken);
+        QCOMPARE(Calculator::keyed(text, decimals).value_or(QStringLiteral("refused")), taken);
+    }
+
+    // A typed sign stays in the entry: the keys after it write nothing through, and OK puts
+    // the field back as cancel does, without storing.
+    void keysAfterATypedSignReachNothing() {
+        QWidget window;
+        auto *field = new QLabel(QStringLiteral("3"), &window);
+        int stored = 0;
+        Callout *c = CalculatorPad::openOn(field, [&] { ++stored; });
+        auto *entry = c->findChild<QLineEdit *>(QStringLiteral("TxNumbers"));
+        entry->selectAll();
+        QTest::keyClicks(entry, QStringLiteral("-5"));
+        c->findChild<QPushButton *>(QStringLiteral("Key0"))->click();
+        QCOMPARE(entry->text(), QStringLiteral("-5"));
+        QCOMPARE(field->text(), QStringLiteral("3"));
+        c->findChild<QPushButton *>(QStringLiteral("CmdOk"))->click();
+        QCOMPARE(field->text(), QStringLiteral("3"));
+        QCOMPARE(stored, 0);
+        QVERIFY(!Callout::openCallouts().contains(c));
     }
 
     void fourDecimalsWhereAScreenAsksForThem() {

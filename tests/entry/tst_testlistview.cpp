@@ -1,4 +1,5 @@
 #include "EntryFixture.h"
+#include "KeypadTexts.h"
 #include "ListScreenSteps.h"
 #include "core/Text.h"
 #include "entry/ItemPictureCallout.h"
@@ -95,6 +96,32 @@ private slots:
         pad->findChild<QPushButton *>("Key4")->click();
         pad->findChild<QPushButton *>("CmdOk")->click();
         QCOMPARE(Order::Ord.Stock.at(0).QTY, 4.0);
+    }
+
+    void typedKeypadText_data() { KeypadTexts::addRows(); }
+    void typedKeypadText() {
+        QFETCH(QString, typed);
+        QFETCH(double, quantity);
+        Screen s;
+        s.tapCategory(1);
+        StockTrans line;  // a bonus keeps the line when the quantity goes to 0
+        line.ItemCode = 102;
+        line.ItemName = QStringLiteral("Apple juice");
+        line.QTY = 3;
+        line.Bonos = 1;
+        line.Price = 4;
+        line.Total = 12;
+        Order::Ord.Stock.append(line);
+        s.view->tapItem(s.rowOf(102));
+        QCOMPARE(s.find("TxtQtyZ")->text(), QStringLiteral("3"));
+        s.find("TxtQtyZ")->click();
+        QCOMPARE(Callout::openCallouts().size(), 1);
+        KeypadTexts::typeAndOk(Callout::openCallouts().first(), typed);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(s.find("TxtQtyZ")->text(), NumberText(quantity));
+        QCOMPARE(Order::Ord.Stock.size(), 1);
+        QCOMPARE(Order::Ord.Stock.at(0).QTY, quantity);
+        QCOMPARE(Order::Ord.Stock.at(0).Total, quantity * 4);
     }
 
     void remarkCalloutStoresTheLine() {

@@ -1,4 +1,5 @@
 #include "../entry/EntryFixture.h"
+#include "../entry/KeypadTexts.h"
 #include "PromotionFixture.h"
 #include "core/Connection.h"
 #include "entry/ItemEntry.h"
@@ -11,7 +12,10 @@
 #include "promotions/PromotionPopup.h"
 #include "promotions/PromotionRules.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,8 +35,8 @@ struct Opened {
     QSignalSpy refreshed{&opener, &ItemEntry::popupClosed};
     PromotionCallout *callout = nullptr;
     PromotionPopup *view = nullptr;
-    template <class C> void open() {
-        callout = C::open(nullptr, PromotionRules::closeHandler(opener.ruleContext()));
+    template <class C> void open(QWidget *anchor = nullptr) {
+        callout = C::open(anchor, PromotionRules::closeHandler(opener.ruleContext()));
         view = qobject_cast<PromotionPopup *>(callout->viewNav()->activeView());
     }
     ~Opened() {
@@ -50,6 +54,12 @@ struct Opened {
     double bonusOf(double code) {
         const int at = Order::Ord.Stock.indexOfItem(code);
         return at < 0 ? -1 : Order::Ord.Stock.at(at).Bonos;
+    }
+    // The bonus keypad opened by a tap on the field, `typed` over its entry, OK.
+    void keyBonus(const QString &typed) {
+        view->findChild<QPushButton *>("TxtBonus")->click();
+        QVERIFY(Callout::openCallouts().size() > 1);
+        KeypadTexts::typeAndOk(Callout::openCallouts().last(), typed);
     }
     void typeBonus(const QString &typed) {
         QVERIFY(logic().keypadOpens(Field::Bonus));
@@ -130,6 +140,8 @@ private slots:
         QTest::addColumn<bool>("open");
         QTest::newRow("2 with 4 given elsewhere: taken") << "2" << 2.0 << true;
         QTest::newRow("3 with 4 given elsewhere: refused") << "3" << 1.0 << false;
+        QTest::newRow("-10: no keypad value, the bonus stays") << "-10" << 1.0 << true;
+        QTest::newRow("1e0: no keypad value, the bonus stays") << "1e0" << 1.0 << true;
     }
     void categoryBonusKeypad() {
         QFETCH(QString, typed);
@@ -146,6 +158,77 @@ private slots:
         QCOMPARE(o.bonusOf(101), bonus);
         QCOMPARE(o.isOpen(), open);
         QCOMPARE(Popups::refusedShown(), !open);
+    }
+
+    // A typed negative bonus on one item makes no room for more on another: the cap holds.
+    void categoryBonusTypedNegativeOnTheKeypad() {
+        Popups db;
+        Order::Ord.Stock.append(line(101, kJuice, 1, 0));
+        Opened o;
+        o.open<CalloutComp>();
+        o.tap(101);
+        o.keyBonus("-10");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(o.bonusOf(101), 0.0);
+        QCOMPARE(o.view->findChild<QPushButton *>("TxtBonus")->text(), QStringLiteral("0"));
+        QCOMPARE(o.info(), QStringLiteral("0/6"));
+        QVERIFY(o.isOpen());
+        QVERIFY(MobileServices::shownDialogs().isEmpty());
+        o.tap(102);
+        o.keyBonus("16");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(o.bonusOf(102), -1.0);  // no line: past the entitlement of 6
+        QCOMPARE(o.bonusOf(101), 0.0);
+        QVERIFY(Popups::refusedShown());
+        QVERIFY(!o.isOpen());
+    }
+
+    // The refusal's dialog belongs to the main window: the pop-up that asked for it closes
+    // and is deleted, and the dialog stays shown until it is answered.
+    void refusalDialogOutlivesThePopup_data() {
+        QTest::addColumn<bool>("mainNavigator");
+        QTest::newRow("the main navigator's window") << true;
+        QTest::newRow("no main navigator: the window under the callouts") << false;
+    }
+    void refusalDialogOutlivesThePopup() {
+        QFETCH(bool, mainNavigator);
+        Popups db;
+        MobileServices::setResponder({});  // the real dialog
+        Navigator main;
+        main.resize(1280, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        if (mainNavigator) Navigator::setMain(&main);
+        Order::Ord.Stock.append(line(101, kJuice, 0, 6));
+        Connection::GBons = 6;
+        QPointer<QMessageBox> box;
+        {
+            Opened o;
+            o.open<CalloutComp>(&main);
+            QPointer<Callout> popup = o.callout;
+            // On the tablet the modal callout is the active window when it asks.
+            o.callout->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(o.callout));
+            o.tap(101);
+            o.view->findChild<QPushButton *>("cmdPlus1")->click();
+            QVERIFY(!o.isOpen());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            QVERIFY(!popup);  // the callout deleted itself
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible()) box = b;
+        }
+        Navigator::setMain(nullptr);
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QCOMPARE(box->windowTitle(), QStringLiteral("ملاخظة"));
+        QCOMPARE(box->informativeText(),
+                 QStringLiteral("لا يمكن إضافة العدد المطلوب لانه أكبر من الكمية المسموحة للعرض"));
+        QCOMPARE(box->parentWidget(), &main);
+        QCOMPARE(Order::Ord.Stock.at(Order::Ord.Stock.indexOfItem(101)).Bonos, 6.0);  // kept
+        box->buttons().first()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!box);  // answered: gone
     }
 
     void offerStopsAtItsCap() {

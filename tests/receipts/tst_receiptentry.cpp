@@ -274,6 +274,9 @@ private slots:
         QTest::newRow("account: shown digits stay") << F::Digits << "012" << "" << "012" << "012";
         QTest::newRow("account beyond 15 digits") << F::Digits << "" << "12345678901234567890" << "12345678901234567890" << "12345678901234567890";
         QTest::newRow("after cancel") << F::Number << "9" << "X5" << "5" << "5";
+        QTest::newRow("cheque number beyond 15 digits stays exact") << F::Number << "" << "12345678901234567890"
+                                                                   << "12345678901234567890" << "12345678901234567890";
+        QTest::newRow("amount: a field that held no whole number keeps it") << F::Number << "-5" << "3" << "-53" << "-5";
     }
     void keypad() {
         QFETCH(ReceiptKeypad::Field, field);

@@ -184,6 +184,29 @@ private slots:
         QCOMPARE(pad->entry(), QStringLiteral("30"));
     }
 
+    // A typed sign or exponent is no target: keys after it write nothing, OK leaves the cell.
+    void typedSignIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("minus") << "-5";
+        QTest::newRow("exponent") << "1e3";
+    }
+    void typedSignIsRefused() {
+        QFETCH(QString, typed);
+        FakeCompanyServer server;
+        Plan f(server.wsdlUrl());
+        Screen s;
+        s.plan->tapTarget(s.rowOf("Adel"));
+        auto *pad = Callout::openCallouts().last()->findChild<PlanKeypad *>();
+        pad->TxNumbers->selectAll();
+        QTest::keyClicks(pad->TxNumbers, typed);
+        pad->press("0");
+        QCOMPARE(s.plan->listed().at(s.rowOf("Adel")).FinalTarget.toDouble(), 15.0);
+        pad->press("OK");
+        QVERIFY(Callout::openCallouts().isEmpty());
+        QCOMPARE(s.plan->cellText(s.rowOf("Adel")), QStringLiteral("15"));
+        QCOMPARE(s.plan->listed().at(s.rowOf("Adel")).FinalTarget.toDouble(), 15.0);
+    }
+
     void typedTextIsHeldToTwoDecimals() {
         FakeCompanyServer server;
         Plan f(server.wsdlUrl());
