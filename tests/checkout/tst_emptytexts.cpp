@@ -1,12 +1,16 @@
-// A line nobody wrote a remark on, from each entry screen, is saved with the empty remark and
-// uploads <Remarks></Remarks>; ExpDate and Remarks2, which no screen sets, stay NULL and
-// upload "null", as does a NULL remark that an older file holds.
+// Empty texts are stored empty, never NULL. A line nobody wrote a remark on, from each entry
+// screen, is saved with the empty remark and uploads <Remarks></Remarks>; ExpDate and
+// Remarks2, which no screen sets, stay NULL and upload "null", as does a NULL remark that an
+// older file holds. The other savers store their empty texts as "" too.
 #include "../catalog/GridScreen.h"
 #include "../catalog/VanSaleFixture.h"
 #include "catalog/VanSaleEntry.h"
 #include "checkout/DocumentSave.h"
 #include "counting/Counting.h"
 #include "counting/Counting2.h"
+#include "customers/DailyReportStore.h"
+#include "customers/PhotoStore.h"
+#include "customers/VisitClose.h"
 #include "entry/TestListView.h"
 #include "sync/DocumentUploadXml.h"
 
@@ -48,7 +52,7 @@ const QString Expected = "'' NULL NULL | <Remarks></Remarks><Remarks2>null</Rema
 
 }  // namespace
 
-class TstLineRemarks : public QObject {
+class TstEmptyTexts : public QObject {
     Q_OBJECT
 private slots:
     void init() { Connection::OPP = 0; }
@@ -124,6 +128,53 @@ private slots:
         QCOMPARE(storedAndSent("S"), Expected);
     }
 
+    // Each saver given null texts (cleared fields, labels never set): the columns read back.
+    void saversStoreEmptyTexts_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("document header") << "SELECT CustName, Remarks, nTime, Sign FROM Header" << "'' '' '' ''";
+        QTest::newRow("visit") << "SELECT CustName, Remarks, nTime FROM Header" << "'' '' ''";
+        QTest::newRow("daily report") << "SELECT Dat, ModSales, ModCollection, Remarks, CurrentSales FROM DailyReport"
+                                      << "'' '' '' '' ''";
+        QTest::newRow("customer photo") << "SELECT Remarks FROM CustomerImages" << "''";
+    }
+    void saversStoreEmptyTexts() {
+        QFETCH(QString, query);
+        QFETCH(QString, stored);
+        const QByteArray saver = QTest::currentDataTag();
+        EntryFixture db;
+        QString error;
+        if (saver == "document header") {
+            Order::Ord.Hdr.Code = DocumentCode;
+            Order::Ord.Hdr.CustName = QString();
+            Order::Ord.Stock.append(StockTrans());
+            DocumentSaveInput in;
+            in.databasePath = Connection::Connection;
+            QVERIFY(DocumentSave().run(Order::Ord, in).saved());
+        } else if (saver == "visit") {
+            VisitCloseRequest r;
+            r.databasePath = Connection::Connection;
+            r.customerCode = 7;
+            const VisitCloseResult result = VisitClose::run(r);
+            QVERIFY2(result.ok, qPrintable(result.message()));
+        } else if (saver == "daily report") {
+            DailyReportStore::Report r;
+            r.customer = 7;
+            QVERIFY2(DailyReportStore::save(db.db(), r, false, &error), qPrintable(error));
+        } else if (saver == "customer photo") {
+            PhotoStore::Photo photo;
+            photo.customer = 7;
+            photo.png = QByteArray("png");
+            const PhotoStore::SaveResult result = PhotoStore::save(db.db(), photo);
+            QVERIFY2(result.saved, qPrintable(result.error));
+        }
+        const auto rows = Sql::select(db.db(), query);
+        QCOMPARE(rows.size(), 1);
+        QStringList got;
+        for (int i = 0; i < rows[0].count(); ++i) got << shown(rows[0].value(i));
+        QCOMPARE(got.join(' '), stored);
+    }
+
     void olderFileNullStillTravelsAsNull() {
         EntryFixture db;
         QVERIFY(db.run("INSERT INTO Customers (Code, Name) VALUES (7, 'متجر الأمل')"));
@@ -134,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLineRemarks)
-#include "tst_lineremarks.moc"
+QTEST_MAIN(TstEmptyTexts)
+#include "tst_emptytexts.moc"
