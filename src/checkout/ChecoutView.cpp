@@ -341,6 +341,8 @@ void ChecoutView::SaveOrder() {
     if (result.outcome == DocumentSaveResult::Outcome::NoLines)
         MobileServices::current().alert(QStringLiteral("تنبيه"),
                                         QStringLiteral("لا توجد أصناف في المستند، لم يتم الحفظ"));
+    else if (result.outcome == DocumentSaveResult::Outcome::Incomplete)
+        MobileServices::current().alert(QStringLiteral("تنبيه"), result.error);
     else
         MobileServices::current().alert(QStringLiteral("Error"), result.error);
 }

@@ -7,6 +7,7 @@
 #include "core/records/Stored.h"
 
 #include <QSqlError>
+#include <cmath>
 
 DocumentSave::DocumentSave(Clock clock) : m_clock(std::move(clock)) {}
 
@@ -18,10 +19,23 @@ bool DocumentSave::hasLoyaltyPhoto(const QSqlDatabase &db, double documentCode) 
     return n.toLongLong() > 0;
 }
 
+QString DocumentSave::missing(const Header &hdr) {
+    if (!documentTypeOf(hdr.Type)) return NoTypeMessage;
+    if (!std::isfinite(hdr.Code)) return NoCodeMessage;
+    if (!std::isfinite(hdr.Customer)) return NoCustomerMessage;
+    return {};
+}
+
 DocumentSaveResult DocumentSave::run(OrderClass &doc, const DocumentSaveInput &input) const {
     DocumentSaveResult result;
     if (doc.Stock.isEmpty()) {
         result.outcome = DocumentSaveResult::Outcome::NoLines;
+        return result;
+    }
+    // Lines taken into a fresh document that no tile started are not stored under a NULL key.
+    result.error = missing(doc.Hdr);
+    if (!result.error.isEmpty()) {
+        result.outcome = DocumentSaveResult::Outcome::Incomplete;
         return result;
     }
     auto fail = [&](const QString &error) {
@@ -42,7 +56,7 @@ DocumentSaveResult DocumentSave::run(OrderClass &doc, const DocumentSaveInput &i
     const bool noPayment = hdr.Type == typeLetter(DocumentType::Count) ||
                            hdr.Type == typeLetter(DocumentType::Return);
     hdr.Dat = saveDate;
-    hdr.Remarks = input.remarks.isNull() ? QStringLiteral("") : input.remarks;
+    hdr.Remarks = Stored::text(input.remarks);
     hdr.XGPS = Globals::GlobalX;
     hdr.YGPS = Globals::GlobalY;
     hdr.PaymentMethod = noPayment ? 0 : input.payMethod;
@@ -62,7 +76,7 @@ DocumentSaveResult DocumentSave::run(OrderClass &doc, const DocumentSaveInput &i
     QVariantMap row = hdr.storedValues(doc.LoadingAtWarehouse);
     row.insert(QStringLiteral("Tim"), saveTime);
     row.insert(QStringLiteral("OutTime"), saveTime);
-    row.insert(QStringLiteral("Sign"), input.signature.isNull() ? QStringLiteral("") : input.signature);
+    row.insert(QStringLiteral("Sign"), Stored::text(input.signature));
     row.insert(QStringLiteral("Remarks2"), QStringLiteral(""));
     row.insert(QStringLiteral("NewCurrency"), 1);
     row.insert(QStringLiteral("NewRate"), 1);

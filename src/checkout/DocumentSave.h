@@ -25,11 +25,12 @@ struct DocumentSaveInput {
 struct DocumentSaveResult {
     enum class Outcome {
         Saved,
-        NoLines,  // nothing to store: nothing written
-        Failed,   // rolled back: nothing written
+        NoLines,     // nothing to store: nothing written
+        Incomplete,  // no type, code or customer: nothing written
+        Failed,      // rolled back: nothing written
     };
     Outcome outcome = Outcome::Failed;
-    QString error;  // the driver's text when Failed
+    QString error;  // the driver's text when Failed; why, in Arabic, when Incomplete
     bool saved() const { return outcome == Outcome::Saved; }
 };
 
@@ -38,8 +39,16 @@ public:
     using Clock = std::function<QDateTime()>;
     explicit DocumentSave(Clock clock = [] { return QDateTime::currentDateTime(); });
 
+    inline static const QString NoTypeMessage = QStringLiteral("نوع المستند غير محدد، لم يتم الحفظ");
+    inline static const QString NoCodeMessage = QStringLiteral("رقم المستند غير محدد، لم يتم الحفظ");
+    inline static const QString NoCustomerMessage = QStringLiteral("الزبون غير محدد، لم يتم الحفظ");
+
     // Saves `doc` (the current document in practice). The clock is read once.
     DocumentSaveResult run(OrderClass &doc, const DocumentSaveInput &input) const;
+
+    // Why `hdr` cannot be stored: no document type letter, no code or no customer (a
+    // document that no tile started); empty when it can.
+    static QString missing(const Header &hdr);
 
     // Whether a families count may be saved: a loyalty photo exists for its Code. A failing
     // count counts as none.

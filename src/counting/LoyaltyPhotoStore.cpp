@@ -37,7 +37,7 @@ LoyaltyPhotoStore::SaveResult LoyaltyPhotoStore::save(const Photo &photo) const 
         // Stored as text, as the upload reads it back.
         {QStringLiteral("Img"), QString::fromLatin1(photo.png.toBase64())},
         {QStringLiteral("Sts"), Stored::number(photo.document)},
-        {QStringLiteral("Remarks"), photo.remarks},
+        {QStringLiteral("Remarks"), Stored::text(photo.remarks)},
         {QStringLiteral("Dat"), PhotoStore::momentText(photo.at)},
         {QStringLiteral("Psts"), 0},
         {QStringLiteral("Serial"), *serial},

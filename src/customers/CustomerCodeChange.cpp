@@ -61,9 +61,9 @@ CustomerEditResult save(const QSqlDatabase &db, const QVariant &oldCode, const C
               Sql::exec(db,
                         QStringLiteral("UPDATE Customers SET Name = :T1, Telephone = :T2, "
                                        "Address = :T3, WareHouse = :T4, Code = :T5 WHERE Code = :T6"),
-                        {{QStringLiteral(":T1"), edit.name},
-                         {QStringLiteral(":T2"), edit.telephone},
-                         {QStringLiteral(":T3"), edit.address},
+                        {{QStringLiteral(":T1"), Stored::text(edit.name)},
+                         {QStringLiteral(":T2"), Stored::text(edit.telephone)},
+                         {QStringLiteral(":T3"), Stored::text(edit.address)},
                          {QStringLiteral(":T4"), edit.wareHouse},
                          {QStringLiteral(":T5"), newCode},
                          {QStringLiteral(":T6"), oldCode}},

@@ -141,7 +141,8 @@ bool save(const QSqlDatabase &db, const Report &r, bool final, QString *error) {
                        ":ModSales, :CurrentSales, :CurrentrTarget, :CurrentBalance, :Collection, :Sts, "
                        ":Remarks, :Customer, :ModCollection, :ToDO, :MonthlyTarget, :NextCollection, "
                        ":TodaySales, :NextToDo)"),
-                   {{QStringLiteral(":Serial"), serial},
+                   // The boxes' texts: an empty one is stored "", never NULL.
+                   Stored::withoutNullTexts({{QStringLiteral(":Serial"), serial},
                     {QStringLiteral(":Dat"), r.date},
                     {QStringLiteral(":ModSales"), r.modSales},
                     {QStringLiteral(":CurrentSales"), r.currentSales},
@@ -156,7 +157,7 @@ bool save(const QSqlDatabase &db, const Report &r, bool final, QString *error) {
                     {QStringLiteral(":MonthlyTarget"), r.monthlyTarget},
                     {QStringLiteral(":NextCollection"), r.nextCollection},
                     {QStringLiteral(":TodaySales"), r.todaySales},
-                    {QStringLiteral(":NextToDo"), r.nextToDo}},
+                    {QStringLiteral(":NextToDo"), r.nextToDo}}),
                    error))
         return false;
     return t.commit();

@@ -2,6 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
+#include "core/records/Stored.h"
 #include "customers/CustomerNumbering.h"
 
 namespace NewCustomerStore {
@@ -31,9 +32,7 @@ NewCustomerResult write(const QSqlDatabase &db, qint64 code, qint64 device, Sql:
     Sql::Transaction t(db);
     QString error;
     // A box left empty is stored as "", never as NULL.
-    for (QVariant &value : row)
-        if (value.typeId() == QMetaType::QString && value.toString().isNull())
-            value = QStringLiteral("");
+    row = Stored::withoutNullTexts(row);
     row.insert(QStringLiteral(":Code"), code);
     if (!t.ok() || !Sql::exec(db, kInsertCustomer, row, &error) ||
         !Sql::exec(db, kInsertRoute, {{QStringLiteral(":T1"), device}, {QStringLiteral(":T2"), code}},

@@ -2,6 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/Text.h"
+#include "core/records/Stored.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -70,7 +71,7 @@ SaveResult save(const QSqlDatabase &db, const Photo &photo) {
         {{QStringLiteral(":T1"), customerCodeText(photo.customer)},
          {QStringLiteral(":T2"), QString::fromLatin1(photo.png.toBase64())},
          {QStringLiteral(":T3"), photo.type},
-         {QStringLiteral(":T4"), photo.remarks},
+         {QStringLiteral(":T4"), Stored::text(photo.remarks)},
          {QStringLiteral(":T5"), momentText(photo.at)},
          {QStringLiteral(":T6"), *serial}},
         &error);

@@ -16,19 +16,19 @@ namespace VisitClose {
 QVariantList rowValues(const VisitCloseRequest &request, qint64 number) {
     const QString closeTime = PaddedTimeText(request.now.time());
     // A visit started by nobody in this run has no start time; it is stored empty.
-    const QString startTime = request.startTime.isNull() ? QStringLiteral("") : request.startTime;
+    const QString startTime = Stored::text(request.startTime);
     return {
         number,                                     // Code
         typeLetter(DocumentType::Visit),            // Type
         Stored::number(request.customerCode),  // Customer
         DateText(request.now.date()),               // Dat
-        request.remark.isNull() ? QStringLiteral("") : request.remark,  // Remarks
+        Stored::text(request.remark),               // Remarks
         closeTime,                                  // Tim
         0,                                          // Status: not sent
         1,                                          // Device
         1,                                          // Curr
         1,                                          // Rate
-        request.customerName,                       // CustName
+        Stored::text(request.customerName),         // CustName
         1,                                          // WareHouse
         0,                                          // VAT
         QStringLiteral("XC"),                       // Sign

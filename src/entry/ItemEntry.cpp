@@ -123,7 +123,7 @@ void ItemEntry::EmptySelection() {
     panel.txtDiscount.clear();
     panel.TxtUnit2QTY2.clear();
     panel.TxtEqiv.clear();
-    panel.TxtItemRemarks.clear();
+    panel.TxtItemRemarks = QStringLiteral("");
     emit panelChanged();
 }
 
@@ -156,7 +156,7 @@ void ItemEntry::refreshRow(int row, bool checkBalance) {
     if (!pass) {
         emit stockAlert();
         line.QTY = line.Bonos = line.Discount = 0;
-        line.Remarks.clear();
+        line.Remarks = QStringLiteral("");
         // The line is not left with the amount of what was refused.
         line.Total = keep(LineNetAmount(line));
         lines.replace(at, line);
@@ -170,7 +170,7 @@ void ItemEntry::refreshRow(int row, bool checkBalance) {
     }
     if (checkBalance && line.QTY == 0 && line.Bonos == 0 && line.QTY1 == 0) {
         line.QTY = line.Bonos = 0;
-        line.Remarks.clear();
+        line.Remarks = QStringLiteral("");
         lines.replace(at, line);
         rec.Qty = rec.Bonos = rec.Price3 = 0;
         shown.Bonos = shown.Qty = shown.Unit2 = shown.Discount = 0;
@@ -211,7 +211,7 @@ void ItemEntry::FillItemInfo(double code) {
         panel.TxtUnit2QTY2 = NumberText(t.QTY1);
     } else {
         panel.TxtQtyZ = panel.TxtBonus = panel.txtDiscount = panel.TxtUnit2QTY2 = QStringLiteral("0");
-        panel.TxtItemRemarks.clear();
+        panel.TxtItemRemarks = QStringLiteral("");
     }
     emit panelChanged();
     Total();

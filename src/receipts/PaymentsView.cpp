@@ -468,6 +468,11 @@ void PaymentsView::dataGrid_clickHandler(int row) {
 
 void PaymentsView::Delete() {
     if (m_saved || m_refused) return;
+    // A void that fails puts the entered receipt back, so a later save stores what was entered
+    // (never the void line with the ticked discount) and a later void voids afresh.
+    const QList<TblTrans> entered = Payment::Pay.Trans;
+    const QString remarks = TxtRemarks->text();
+    const double total = m_total;
     Payment::Pay.Trans.clear();
     CmdDelete->hide();
     LblCustomer0->hide();
@@ -477,7 +482,12 @@ void PaymentsView::Delete() {
     m_total = 0;
     showTotal();
     Refill();
-    save(true);
+    if (save(true)) return;
+    Payment::Pay.Trans = entered;
+    TxtRemarks->setText(remarks);
+    m_total = total;
+    showTotal();
+    Refill();
 }
 
 void PaymentsView::Checkback() {
@@ -588,8 +598,8 @@ PaymentReceiptLabelData PaymentsView::labelOf(const ReceiptSaveResult &saved, bo
     return d;
 }
 
-void PaymentsView::save(bool isVoid) {
-    if (Payment::Pay.Trans.isEmpty()) return;
+bool PaymentsView::save(bool isVoid) {
+    if (Payment::Pay.Trans.isEmpty()) return false;
     m_saved = true;
     setSaveControlsVisible(false);
     setEntryEnabled(false);
@@ -622,7 +632,7 @@ void PaymentsView::save(bool isVoid) {
         m_saved = false;
         setSaveControlsVisible(true);
         setEntryEnabled(true);
-        return;
+        return false;
     }
 
     PaymentReceiptLabelData label = labelOf(saved, isVoid);
@@ -630,7 +640,7 @@ void PaymentsView::save(bool isVoid) {
     Payment::Pay = PaymentClass();
     if (printer.isEmpty()) {
         leave();
-        return;
+        return true;
     }
     label.mark = PaymentReceiptLabel::Original;
     label.date = DateText(now.date());
@@ -648,6 +658,7 @@ void PaymentsView::save(bool isVoid) {
         PaymentReceiptLabel::print(label, printer);
         if (self && self->m_session == session && self->isActive()) self->leave();
     });
+    return true;
 }
 
 void PaymentsView::leave() {

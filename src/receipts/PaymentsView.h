@@ -64,7 +64,8 @@ private:
     void setSaveControlsVisible(bool visible);
     void showTotal();
     PaymentReceiptLabelData labelOf(const ReceiptSaveResult &saved, bool isVoid) const;
-    void save(bool isVoid);
+    // False when nothing was stored: no line, or the save failed and the screen is back.
+    bool save(bool isVoid);
     void leave();
 
     std::unique_ptr<Sql::OwnConnection> m_db;

@@ -13,15 +13,8 @@ namespace ReceiptSave {
 
 namespace {
 
-// A null QString binds NULL, which the upload would send as "null".
-QString text(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
-
-QVariantMap withoutNullTexts(QVariantMap values) {
-    for (auto it = values.begin(); it != values.end(); ++it)
-        if (it->typeId() == QMetaType::QString && it->toString().isNull())
-            *it = QStringLiteral("");
-    return values;
-}
+using Stored::text;
+using Stored::withoutNullTexts;
 
 // A code shown as digits is bound as a whole number, so TEXT columns hold "7".
 QVariant codeValue(const QString &shown) {

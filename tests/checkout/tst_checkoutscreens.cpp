@@ -3,6 +3,7 @@
 #include "checkout/CartView.h"
 #include "checkout/ChecoutView.h"
 #include "checkout/ChooseforRep.h"
+#include "checkout/DocumentSave.h"
 #include "checkout/OrderTabView.h"
 #include "core/SignaturePad.h"
 #include "core/Text.h"
@@ -102,18 +103,24 @@ private slots:
     void saveThatWritesNothing_data() {
         QTest::addColumn<bool>("withLines");
         QTest::addColumn<bool>("failing");
+        QTest::addColumn<bool>("fresh");  // the empty document a save leaves, with a line taken in
         QTest::addColumn<QString>("title");
-        QTest::newRow("no lines") << false << false << "تنبيه";
-        QTest::newRow("failing insert") << true << true << "Error";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no lines") << false << false << false << "تنبيه" << "";
+        QTest::newRow("failing insert") << true << true << false << "Error" << "no room";
+        QTest::newRow("no type, code or customer") << true << false << true << "تنبيه"
+                                                   << DocumentSave::NoTypeMessage;
     }
     void saveThatWritesNothing() {
         QFETCH(bool, withLines);
         QFETCH(bool, failing);
+        QFETCH(bool, fresh);
         QFETCH(QString, title);
+        QFETCH(QString, message);
         CheckoutHarness h;
         if (failing)
             QVERIFY(h.db.run("CREATE TRIGGER refuse BEFORE INSERT ON PrintLog BEGIN SELECT RAISE(ABORT, 'no room'); END"));
-        Order::Ord = CheckoutFixture::document("O");
+        Order::Ord = fresh ? OrderClass() : CheckoutFixture::document("O");
         if (withLines) Order::Ord.Stock.append(CheckoutFixture::line(1, 1, 1));
         auto *c = h.push<ChecoutView>("ChecoutView");
         c->sav->click();
@@ -124,7 +131,7 @@ private slots:
         const auto dialogs = MobileServices::shownDialogs();
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs[0].title, title);
-        if (failing) QVERIFY(dialogs[0].message.contains("no room"));
+        QVERIFY2(dialogs[0].message.contains(message), qPrintable(dialogs[0].message));
         QVERIFY(!c->sav->isHidden());  // a new tap saves it
         QVERIFY(!c->CmdBack->isHidden());
         QCOMPARE(Order::Ord.Stock.size(), withLines ? 1 : 0);

@@ -134,30 +134,54 @@ private slots:
     void nothingIsStored_data() {
         QTest::addColumn<bool>("withLines");
         QTest::addColumn<bool>("failingInsert");
+        QTest::addColumn<QString>("blank");  // the header field the document lacks
         QTest::addColumn<int>("outcome");
-        QTest::newRow("no lines") << false << false << int(DocumentSaveResult::Outcome::NoLines);
-        QTest::newRow("second line refused") << true << true << int(DocumentSaveResult::Outcome::Failed);
+        QTest::addColumn<QString>("error");  // what the result says, in part
+        const int incomplete = int(DocumentSaveResult::Outcome::Incomplete);
+        QTest::newRow("no lines") << false << false << "" << int(DocumentSaveResult::Outcome::NoLines) << "";
+        QTest::newRow("second line refused") << true << true << "" << int(DocumentSaveResult::Outcome::Failed)
+                                             << "disk refused the line";
+        QTest::newRow("no type") << true << false << "type" << incomplete << DocumentSave::NoTypeMessage;
+        QTest::newRow("a letter that is no type") << true << false << "letter" << incomplete
+                                                  << DocumentSave::NoTypeMessage;
+        QTest::newRow("no code") << true << false << "code" << incomplete << DocumentSave::NoCodeMessage;
+        QTest::newRow("no customer") << true << false << "customer" << incomplete << DocumentSave::NoCustomerMessage;
+        QTest::newRow("the fresh document after a save") << true << false << "all" << incomplete
+                                                         << DocumentSave::NoTypeMessage;
     }
     void nothingIsStored() {
         QFETCH(bool, withLines);
         QFETCH(bool, failingInsert);
+        QFETCH(QString, blank);
         QFETCH(int, outcome);
+        QFETCH(QString, error);
         CheckoutFixture f;
         if (failingInsert)
             QVERIFY(f.run("CREATE TRIGGER refuse BEFORE INSERT ON StockTransactions WHEN NEW.LiNumber = 2 "
                           "BEGIN SELECT RAISE(ABORT, 'disk refused the line'); END"));
         OrderClass doc = CheckoutFixture::document("O");
+        if (blank == "type") doc.Hdr.Type = QString();
+        if (blank == "letter") doc.Hdr.Type = "Z";
+        if (blank == "code") doc.Hdr.Code = NoValue;
+        if (blank == "customer") doc.Hdr.Customer = NoValue;
+        if (blank == "all") doc = OrderClass();
         if (withLines) {
             doc.Stock.append(CheckoutFixture::line(1, 1, 1));
             doc.Stock.append(CheckoutFixture::line(2, 1, 1));
         }
+        const OrderClass before = doc;
         const DocumentSaveResult r = saver().run(doc, input(f.path()));
         QCOMPARE(int(r.outcome), outcome);
-        if (failingInsert) QVERIFY2(r.error.contains("disk refused the line"), qPrintable(r.error));
+        QVERIFY2(r.error.contains(error), qPrintable(r.error));
         for (const char *table : {"Header", "StockTransactions", "PrintLog"})
             QCOMPARE(f.count(QString("SELECT count(*) FROM %1").arg(table)), 0);
         QCOMPARE(doc.Stock.size(), withLines ? 2 : 0);
-        QCOMPARE(doc.Hdr.Status, 500);
+        QCOMPARE(doc.Hdr.Status, before.Hdr.Status);
+        if (outcome == int(DocumentSaveResult::Outcome::Incomplete)) {
+            // Refused before anything: the header in memory is as it was.
+            QCOMPARE(doc.Hdr.Dat, before.Hdr.Dat);
+            QCOMPARE(doc.Hdr.Remarks, before.Hdr.Remarks);
+        }
     }
 
     void loyaltyPhoto() {

@@ -315,6 +315,65 @@ private slots:
         QCOMPARE(h.top(), QString("SendAll"));
     }
 
+    // A void whose save fails leaves the receipt as entered: the next save stores the entered
+    // line with its discount, the next void voids.
+    void failedVoidLeavesTheReceipt_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("header");  // Remarks|Discount stored
+        QTest::addColumn<QString>("lines");   // Amount|Remarks of each stored line
+        QTest::addColumn<double>("balance");
+        QTest::newRow("save") << "CmdSave" << "دفعة|10" << "100|" << 910.0;
+        QTest::newRow("void") << "CmdDelete" << ReceiptEntry::VoidRemark + "|0" << "0|" + ReceiptEntry::VoidRemark
+                              << 1000.0;
+    }
+    void failedVoidLeavesTheReceipt() {
+        QFETCH(QString, then);
+        QFETCH(QString, header);
+        QFETCH(QString, lines);
+        QFETCH(double, balance);
+        H h;
+        PaymentsView *v = h.open(1);
+        QVERIFY(H::keypad(v, "TxtAmount", "100"));
+        H::click(v, "CmdAdd");
+        auto *tick = v->findChild<QCheckBox *>("chk1");
+        auto *disc = v->findChild<QLineEdit *>("TxtDisc");
+        tick->setChecked(true);
+        disc->setText("10");
+        v->findChild<QLineEdit *>("TxtRemarks")->setText("دفعة");
+        QVERIFY(h.db.run("CREATE TRIGGER fail BEFORE INSERT ON TblTransactions BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        H::click(v, "CmdDelete");
+
+        QCOMPARE(MobileServices::shownDialogs().size(), 1);
+        QVERIFY(MobileServices::shownDialogs().first().message.contains("disk full"));
+        QCOMPARE(h.db.value("SELECT count(*) FROM Header").toInt(), 0);
+        QCOMPARE(h.db.value("SELECT count(*) FROM TblTransactions").toInt(), 0);
+        QCOMPARE(h.db.balance(), 1000.0);
+        QCOMPARE(h.top(), QString("PaymentTab"));
+        QCOMPARE(Payment::Pay.Trans.size(), 1);
+        QCOMPARE(Payment::Pay.Trans.at(0).Amount, 100.0);
+        QCOMPARE(Payment::Pay.Trans.at(0).Remarks, QString(""));
+        QCOMPARE(v->linesModel()->rowCount(), 1);
+        QCOMPARE(H::text(v, "TxtTotalV"), QString("100"));
+        QCOMPARE(H::text(v, "TxtRemarks"), QString("دفعة"));
+        QVERIFY(tick->isChecked());
+        QCOMPARE(disc->text(), QString("10"));
+        QVERIFY(!disc->isHidden());
+        for (const char *name : {"CmdSave", "CmdDelete", "CmdBack", "LblCustomer0"})
+            QVERIFY2(!v->findChild<QWidget *>(name)->isHidden(), name);
+
+        QVERIFY(h.db.run("DROP TRIGGER fail"));
+        H::click(v, qPrintable(then));
+        QCOMPARE(h.top(), QString("SendAll"));
+        QCOMPARE(h.db.value("SELECT Remarks || '|' || CAST(Discount AS INTEGER) FROM Header WHERE Code = 1").toString(),
+                 header);
+        QStringList stored;
+        for (const QSqlRecord &r : h.db.rows("SELECT Amount, Remarks FROM TblTransactions WHERE Code = 1 ORDER BY rowid"))
+            stored << NumberText(r.value(0).toDouble()) + "|" + r.value(1).toString();
+        QCOMPARE(stored.join(", "), lines);
+        QCOMPARE(h.db.balance(), balance);
+        QCOMPARE(h.db.value("SELECT count(*) FROM Header").toInt(), 1);
+    }
+
     void screenshot() {
         H h;
         QVERIFY(h.db.run("INSERT INTO Currency (ID, Name, Rate) VALUES (1, 'شيكل', 1), (2, 'دينار', 4.7)"));

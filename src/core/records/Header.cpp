@@ -20,7 +20,8 @@ const QStringList &Header::columns() {
 QVariantMap Header::storedValues(bool loadingAtWarehouse) const {
     using Stored::number;
     const int stored = (loadingAtWarehouse && Type == QLatin1String("L")) ? 1 : 0;
-    return {
+    // Texts are stored "" when empty, never NULL: the upload would send NULL as "null".
+    return Stored::withoutNullTexts({
         {QStringLiteral("PayMethod"), number(PaymentMethod)},
         {QStringLiteral("Code"), number(Code)},
         {QStringLiteral("VisitType"), VisitType},
@@ -41,7 +42,7 @@ QVariantMap Header::storedValues(bool loadingAtWarehouse) const {
         {QStringLiteral("XGPS"), number(Globals::GlobalX)},
         {QStringLiteral("YGPS"), number(Globals::GlobalY)},
         {QStringLiteral("Warehouse2"), number(Warehouse2)},
-    };
+    });
 }
 
 Header Header::fromStored(const QSqlRecord &row) {

@@ -48,7 +48,8 @@ struct Header {
     // sets what differs by document kind.
     // What is stored is never the in-memory state: Status is 0, or 1 for an approved order
     // (L) loaded at the warehouse (never 500); Discount is 0 (the customer's percent only
-    // seeds the checkout's cash discount); XGPS and YGPS are GlobalX and GlobalY of Globals.
+    // seeds the checkout's cash discount); XGPS and YGPS are GlobalX and GlobalY of Globals;
+    // an empty text is "", never NULL.
     QVariantMap storedValues(bool loadingAtWarehouse = false) const;
 
     // A header rebuilt from a stored row: Code, Type, Customer, CustName, Dat (as stored),

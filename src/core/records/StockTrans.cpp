@@ -20,19 +20,20 @@ QVariantMap StockTrans::storedValues(const Header &hdr, int lineNumber) const {
     using Stored::number;
     return {
         {QStringLiteral("Code"), number(hdr.Code)},
-        {QStringLiteral("Type"), hdr.Type},
+        {QStringLiteral("Type"), Stored::text(hdr.Type)},
         {QStringLiteral("ItemCode"), number(ItemCode)},
         {QStringLiteral("QTY"), number(QTY)},
         {QStringLiteral("Bonos"), number(Bonos)},
         {QStringLiteral("Price"), number(KeepDecimals(Price, 4))},
-        {QStringLiteral("Remarks"), Remarks},
+        // A line nobody wrote a remark on stores "", so its upload is <Remarks></Remarks>.
+        {QStringLiteral("Remarks"), Stored::text(Remarks)},
         {QStringLiteral("InOut"), stockSign(hdr.Type)},
         {QStringLiteral("Price2"), number(QTY1)},
         {QStringLiteral("LiNumber"), lineNumber},
         {QStringLiteral("Unit"), Unit},
         {QStringLiteral("Equivalance"), number(Equivalance)},
         {QStringLiteral("Discount"), number(Discount)},
-        {QStringLiteral("ExpDate"), ExpDate},
+        {QStringLiteral("ExpDate"), ExpDate},  // no screen sets it or Remarks2: they stay NULL
         {QStringLiteral("ShowInReport"), 1},
         {QStringLiteral("Remarks2"), Remarks2},
     };

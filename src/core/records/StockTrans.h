@@ -62,7 +62,7 @@ struct StockTrans {
 
     // The stored row of this line in document `hdr` at list position `lineNumber` (from 1):
     // Code and Type of the header, InOut from the type, Price cut to 4 decimals, QTY1 into
-    // Price2, ShowInReport 1.
+    // Price2, ShowInReport 1; Remarks "" when empty (never NULL), ExpDate and Remarks2 as held.
     QVariantMap storedValues(const Header &hdr, int lineNumber) const;
 
     // A line rebuilt from a stored row: ItemCode, QTY, Bonos, Price, Discount, Remarks,

@@ -45,6 +45,14 @@ QString readText(const QVariant &value) {
     return value.toString();
 }
 
+QString text(const QString &value) { return value.isNull() ? QStringLiteral("") : value; }
+
+QVariantMap withoutNullTexts(QVariantMap values) {
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (it->typeId() == QMetaType::QString && it->toString().isNull()) *it = QStringLiteral("");
+    return values;
+}
+
 QVariant column(const QSqlRecord &row, const QString &name) {
     const int i = row.indexOf(name);
     return i < 0 ? QVariant() : row.value(i);

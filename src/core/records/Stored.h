@@ -27,6 +27,12 @@ int readInt(const QVariant &value);
 // A stored column read into a text field: no value for NULL.
 QString readText(const QVariant &value);
 
+// A text from a control or a field as it is bound: "" when empty, never NULL. A cleared
+// QString is null and would bind NULL, which the upload sends as "null".
+QString text(const QString &value);
+// The same for every text among `values`; other values, NULL numbers among them, stay.
+QVariantMap withoutNullTexts(QVariantMap values);
+
 // The value of a named column of a row; an invalid QVariant when the row lacks the column.
 QVariant column(const QSqlRecord &row, const QString &name);
 
