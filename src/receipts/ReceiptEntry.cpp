@@ -1,6 +1,7 @@
 #include "receipts/ReceiptEntry.h"
 
 #include "core/Text.h"
+#include "core/records/Stored.h"
 
 #include <QDate>
 #include <cmath>
@@ -23,8 +24,6 @@ int countOf(const QString &text) {
     const int n = text.trimmed().toInt(&ok);
     return ok && n > 0 ? n : 0;
 }
-
-QString kept(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
 
 }  // namespace
 
@@ -77,9 +76,9 @@ Result add(const ReceiptEntryFields &f, bool cheque, const ReceiptRules &rules,
         t.PaymentType = cheque ? 2 : 1;
         t.CheqNo = int(cheque ? chequeNo + i : chequeNo);
         t.DueDate = cheque ? DueDateText(due) : QStringLiteral("");
-        t.Bank = cheque ? kept(f.bank) : QStringLiteral("");
-        t.Branch = kept(f.branch);
-        t.BankAccountCode = cheque ? kept(f.account) : QStringLiteral("");
+        t.Bank = cheque ? Stored::text(f.bank) : QStringLiteral("");
+        t.Branch = Stored::text(f.branch);
+        t.BankAccountCode = cheque ? Stored::text(f.account) : QStringLiteral("");
         t.ManualCode = 0;
         t.Remarks = QStringLiteral("");
         t.LinNumber = linesBefore + i;
@@ -93,7 +92,7 @@ ReceiptEntryFields cleared(const ReceiptEntryFields &fields, bool cheque) {
     c.amount = c.chequeNo = c.day = c.month = c.year = c.account = QStringLiteral("");
     c.count = QStringLiteral("1");
     c.bank = c.branch = cheque ? QStringLiteral("") : QStringLiteral("0");
-    c.id = kept(fields.id);
+    c.id = Stored::text(fields.id);
     return c;
 }
 
@@ -105,7 +104,7 @@ TblTrans voidLine(double receiptCode, const QString &branch) {
     t.PaymentType = 1;
     t.CheqNo = 0;
     t.Bank = QStringLiteral("");
-    t.Branch = kept(branch);
+    t.Branch = Stored::text(branch);
     t.DueDate = QStringLiteral("");
     t.BankAccountCode = QStringLiteral("");
     t.ManualCode = 0;
