@@ -61,8 +61,12 @@ QStringList ItemRowDelegate::lineTexts(const QModelIndex &index) {
 
 QByteArray ItemRowDelegate::pictureBytes(const ItemRecord &r) const {
     if (!r.Picture.isEmpty() || (m_kind != Kind::Grid && m_kind != Kind::Catalog)) return r.Picture;
+    return storedPicture(r.ItemCode);
+}
+
+QByteArray ItemRowDelegate::storedPicture(double itemCode) {
     return Sql::scalar(Connection::sqlConnection, QStringLiteral("SELECT Picture FROM Item WHERE ItemCode = :C"),
-                       {{QStringLiteral(":C"), Stored::number(r.ItemCode)}})
+                       {{QStringLiteral(":C"), Stored::number(itemCode)}})
         .toByteArray();
 }
 
@@ -111,9 +115,16 @@ QPixmap ItemRowDelegate::pictureOf(const ItemRecord &r) const {
     }
     const QString file = BuildDB::pictureFileName(r.ItemCode, r.ItemDescription.isEmpty() ? QVariant()
                                                                                           : QVariant(r.ItemDescription));
-    return pictures(m_kind).picture(key, [file] {
+    // The picture files exist only for items that were in the file when it was built; items
+    // that came with a later download show their stored picture instead.
+    const double code = r.ItemCode;
+    return pictures(m_kind).picture(key, [file, code] {
         QPixmap p;
         if (!file.isEmpty()) p.load(QDir(Storage::privateDirectory()).filePath(file));
+        if (p.isNull()) {
+            const QByteArray bytes = storedPicture(code);
+            if (!bytes.isEmpty()) p.loadFromData(bytes);
+        }
         return p;
     });
 }

@@ -4,7 +4,7 @@
 // the model, so a reused row never shows another item's values.
 //
 // Two kinds: the list entry screen's tiles (size from the record's LstWisdth and LstH, the
-// picture from the item's picture file) and the older screen's rows (fixed size, the
+// picture from the item's picture file, else its stored Picture) and the older screen's rows (fixed size, the
 // record's stored Picture; a double tap on the picture asks for the picture callout).
 
 #include "entry/PictureCache.h"
@@ -45,6 +45,7 @@ signals:
 
 private:
     QPixmap pictureOf(const ItemRecord &record) const;
+    static QByteArray storedPicture(double itemCode);
     Kind m_kind;
     int m_columns = 3;
 };

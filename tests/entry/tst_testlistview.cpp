@@ -11,6 +11,7 @@
 #include "platform/Timers.h"
 #include "platform/ViewRegistry.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -260,6 +261,26 @@ private slots:
         tiles.picture("x", [] { return QPixmap(); });
         QCOMPARE(tiles.loads(), before + 1);
         QVERIFY(&tiles != &ItemRowDelegate::pictures(ItemRowDelegate::Kind::Older));
+    }
+
+    // Items that came with a download have no picture file; their tiles show the stored one.
+    void tileShowsTheStoredPictureWithoutAFile() {
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        red.save(&buffer, "PNG");
+        ItemRowDelegate::pictures(ItemRowDelegate::Kind::Tile).clear();
+        Screen s(QStringLiteral("S"), QStringLiteral("UPDATE Item SET Picture = X'%1' WHERE ItemCode = 101")
+                                          .arg(QString::fromLatin1(png.toHex())));
+        s.tapCategory(1);
+        auto *list = s.view->findChild<QListView *>("Lstm");
+        auto *delegate = qobject_cast<ItemRowDelegate *>(list->itemDelegate());
+        QVERIFY(delegate);
+        const QRect rowRect = list->visualRect(list->model()->index(s.rowOf(101), 0));
+        const QImage shot = list->viewport()->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(delegate->pictureRect(rowRect).center())), QColor(Qt::red));
+        ItemRowDelegate::pictures(ItemRowDelegate::Kind::Tile).clear();
     }
 
     void olderRowsLastPrice_data() {
