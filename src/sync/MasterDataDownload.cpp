@@ -13,10 +13,10 @@
 #include "sync/MasterDataXml.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTemporaryDir>
 
 const QString MasterDataDownload::SuccessText = QStringLiteral("تمت العملية بنجاح");
 const QString MasterDataDownload::IncompleteText =

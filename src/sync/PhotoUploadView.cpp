@@ -133,7 +133,8 @@ void PhotoUploadView::sendHead() {
             QString error;
             if (PhotoUploads::delivered(db, kind, serial, &error)) return QStringList();
             // Not recorded: the photo stays waiting and may be sent again by a later pass.
-            return QStringList{QStringLiteral("وصلت الصورة %1 إلى الخادم لكن تعذر تسجيلها مرسلة: %2").arg(serial).arg(error)};
+            return QStringList{
+                QStringLiteral("وصلت الصورة %1 إلى الخادم لكن تعذر تسجيلها مرسلة: %2").arg(serial).arg(error)};
         },
         [this](const QString &reply, const QStringList &failures) { answered(reply, failures); },
         [this](const QString &fault) { faulted(fault, true); });
