@@ -2,7 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
-#include "core/service/Service.h"
+#include "core/service/LastingClient.h"
 #include "customers/CustomerDialogs.h"
 #include "customers/DailyActivityXml.h"
 #include "customers/DailyReportStore.h"
@@ -39,7 +39,7 @@ QString shown(const QSqlRecord &r, const char *column) {
 }  // namespace
 
 DailyRepRnd::DailyRepRnd(QWidget *parent)
-    : QWidget(parent), m_service(new Service(this)), m_send(new QPushButton(QStringLiteral("إرسال"), this)) {
+    : QWidget(parent), m_client(new LastingClient(this)), m_send(new QPushButton(QStringLiteral("إرسال"), this)) {
     setObjectName(QStringLiteral("DailyRepRnd"));
     setMinimumSize(1159, 660);
     auto *grid = new QGridLayout(this);
@@ -58,6 +58,8 @@ DailyRepRnd::DailyRepRnd(QWidget *parent)
     connect(m_send, &QPushButton::clicked, this, &DailyRepRnd::send);
 }
 
+Service *DailyRepRnd::service() const { return m_client->service(); }
+
 void DailyRepRnd::setReport(const QSqlRecord &report) {
     m_report = report;
     for (const Field &f : kFields) m_fields.value(QLatin1String(f.column))->setText(shown(report, f.column));
@@ -74,23 +76,20 @@ void DailyRepRnd::send() {
     // The reply marks the report that was sent, whatever the card shows by then.
     const QVariant serial = m_report.value(QStringLiteral("Serial"));
     const QVariant customer = m_report.value(QStringLiteral("Customer"));
-    m_service->SaveDailyActivity(
-        payload, device.toInt(),
-        [this, serial, customer](const QString &) {
+    m_client->send(
+        [&payload, &device](Service &s, auto done, auto fault) { s.SaveDailyActivity(payload, device.toInt(), done, fault); },
+        [serial, customer](const QString &) {
             QString error;
-            bool marked = false;
-            {
-                const Sql::OwnConnection db;
-                marked = DailyReportStore::markSent(db, serial, customer, &error);
-            }
+            const Sql::OwnConnection db;
+            if (DailyReportStore::markSent(db, serial, customer, &error)) return QStringList();
             // The report stays in the list; the representative is told it went but is not marked.
-            if (!marked)
-                MobileServices::current().alert(QStringLiteral("خطأ"),
-                                                  QStringLiteral("وصل التقرير إلى الخادم لكن تعذر تسجيله مرسلاً: ") + error);
+            return QStringList{QStringLiteral("وصل التقرير إلى الخادم لكن تعذر تسجيله مرسلاً: ") + error};
+        },
+        [this](const QString &, const QStringList &failures) {
+            if (!failures.isEmpty()) MobileServices::current().alert(QStringLiteral("خطأ"), failures.first());
             emit sent();
         },
         [](const QString &) {
-            MobileServices::current().alert(QStringLiteral("خطأ"),
-                                              QString::fromUtf8(CustomerDialogs::ServerFault));
+            MobileServices::current().alert(QStringLiteral("خطأ"), QString::fromUtf8(CustomerDialogs::ServerFault));
         });
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The card of one final daily visit report in the send list, with its own web-service client.
+// The client outlives the card: a reply that comes after the list was left still marks the
+// report sent.
 
 #include <QHash>
 #include <QSqlRecord>
 #include <QWidget>
 
+class LastingClient;
 class QLabel;
 class QPushButton;
 class Service;
@@ -17,7 +20,7 @@ public:
     void setReport(const QSqlRecord &report);
     const QSqlRecord &report() const { return m_report; }
     QPushButton *sendButton() const { return m_send; }
-    Service *service() const { return m_service; }
+    Service *service() const;
 
     void send();
 
@@ -27,7 +30,7 @@ signals:
 
 private:
     QSqlRecord m_report;
-    Service *m_service;
+    LastingClient *m_client;
     QPushButton *m_send;
     QHash<QString, QLabel *> m_fields;
 };

@@ -1,7 +1,7 @@
 #include "customers/SendNewCustomers.h"
 
 #include "core/Sql.h"
-#include "core/service/Service.h"
+#include "core/service/LastingClient.h"
 #include "customers/CustomerDialogs.h"
 #include "core/database/ConfigTables.h"
 #include "customers/NewCustomersXml.h"
@@ -14,7 +14,7 @@
 #include <QSqlRecord>
 #include <QVBoxLayout>
 
-SendNewCustomers::SendNewCustomers() : m_service(new Service(this)) {}
+SendNewCustomers::SendNewCustomers() : m_client(new LastingClient(this)) {}
 
 void SendNewCustomers::creationComplete() {
     auto *layout = new QVBoxLayout(content());
@@ -66,28 +66,26 @@ void SendNewCustomers::send() {
         payload = NewCustomersXml::build(db, m_device);
     }
     const QList<QVariant> codes = payload.codes;
-    m_service->SaveNewCustomers(
-        payload.text, [this, codes](const QString &reply) { replied(reply, codes); },
-        [this](const QString &message) { failed(message); });
+    m_client->send([&payload](Service &s, auto done, auto fault) { s.SaveNewCustomers(payload.text, done, fault); },
+                   [codes](const QString &reply) { return record(reply, codes); },
+                   [this](const QString &, const QStringList &failures) {
+                       bsy->hide();
+                       if (!failures.isEmpty()) er->setText(failures.first());
+                       fill();
+                   },
+                   [this](const QString &message) { failed(message); });
 }
 
-void SendNewCustomers::replied(const QString &reply, const QList<QVariant> &codes) {
-    bsy->hide();
+QStringList SendNewCustomers::record(const QString &reply, const QList<QVariant> &codes) {
+    const QString failed = QString::fromUtf8(CustomerDialogs::UploadFailed);
     const std::optional<int> confirmed = NewCustomersXml::confirmedCount(reply);
-    if (!confirmed) {
-        er->setText(QString::fromUtf8(CustomerDialogs::UploadFailed));
-        return;
-    }
-    if (*confirmed == 0 && !codes.isEmpty()) {
-        // The server took none of them over: they stay waiting.
-        er->setText(QString::fromUtf8(CustomerDialogs::UploadFailed));
-    } else if (*confirmed > 0) {
-        QString error;
-        const Sql::OwnConnection db;
-        if (!NewCustomersXml::markSent(db, codes, &error))
-            er->setText(QString::fromUtf8(CustomerDialogs::UploadFailed) + QStringLiteral(": ") + error);
-    }
-    fill();
+    if (!confirmed) return {failed};
+    // None taken over: they stay waiting.
+    if (*confirmed == 0) return codes.isEmpty() ? QStringList() : QStringList{failed};
+    QString error;
+    const Sql::OwnConnection db;
+    if (!NewCustomersXml::markSent(db, codes, &error)) return {failed + QStringLiteral(": ") + error};
+    return {};
 }
 
 void SendNewCustomers::failed(const QString &message) {

@@ -1,16 +1,18 @@
 #pragma once
 // Upload page of the customers made on the device: the list of those waiting, one send
-// button for all of them.
+// button for all of them. The server's answer is recorded even when the page was left
+// while the request travelled.
 
 #include "platform/View.h"
 
+#include <QStringList>
 #include <QVariant>
 
+class LastingClient;
 class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class Service;
 
 class SendNewCustomers : public View {
     Q_OBJECT
@@ -30,9 +32,11 @@ protected:
     void viewActivate() override;
 
 private:
-    void replied(const QString &reply, const QList<QVariant> &codes);
+    // What the server's answer does to the customers the request carried; the messages that
+    // tell what went wrong (none when they were marked sent or the request carried none).
+    static QStringList record(const QString &reply, const QList<QVariant> &codes);
     void failed(const QString &message);
 
-    Service *m_service;
+    LastingClient *m_client;
     QVariant m_device;
 };

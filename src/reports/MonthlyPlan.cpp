@@ -3,6 +3,7 @@
 #include "core/Connection.h"
 #include "core/Sql.h"
 #include "core/Text.h"
+#include "core/service/LastingClient.h"
 #include "core/service/Service.h"
 #include "customers/CustomerDialogs.h"
 #include "platform/ActionBar.h"
@@ -44,6 +45,7 @@ MonthlyPlan::MonthlyPlan(QWidget *parent)
       CmdSave1(ReportWidgets::button(QStringLiteral("CmdSave1"), QStringLiteral("حفظ نهائي"), content())),
       CmdSave0(ReportWidgets::button(QStringLiteral("CmdSave0"), QStringLiteral("تقرير الخطة"), content())),
       m_service(new Service(this)),
+      m_finalSend(new LastingClient(this)),
       m_model(new QStandardItemModel(this)),
       m_anchor(new QWidget(Lst->viewport())) {
     setTitle(QStringLiteral("الخطة الشهرية"));
@@ -239,18 +241,19 @@ void MonthlyPlan::save() {
 void MonthlyPlan::saveFinal() {
     m_final = true;
     if (!m_device || !writeAll()) return;
-    m_service->SaveFinalMonthlyTarget(
-        MonthlyTargetXml::build(m_all), *m_device,
-        [this](const QString &) {
+    const QString plan = MonthlyTargetXml::build(m_all);
+    const int device = *m_device;
+    m_finalSend->send(
+        [&plan, device](Service &s, auto done, auto fault) { s.SaveFinalMonthlyTarget(plan, device, done, fault); },
+        [](const QString &) {
             QString error;
-            bool closed = false;
-            {
-                const Sql::OwnConnection db;
-                closed = MonthlyPlanStore::close(db, &error);
-            }
+            const Sql::OwnConnection db;
+            if (MonthlyPlanStore::close(db, &error)) return QStringList();
             // The server has the final plan; a plan left open here must not look closed.
-            if (!closed)
-                dialogs().alert(QStringLiteral("خطأ"), QStringLiteral("أرسلت الخطة لكن تعذر إغلاقها على الجهاز: %1").arg(error));
+            return QStringList{QStringLiteral("أرسلت الخطة لكن تعذر إغلاقها على الجهاز: %1").arg(error)};
+        },
+        [this](const QString &, const QStringList &failures) {
+            if (!failures.isEmpty()) dialogs().alert(QStringLiteral("خطأ"), failures.first());
             goHome();
         },
         [](const QString &) { serverFault(); });

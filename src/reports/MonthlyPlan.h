@@ -3,7 +3,8 @@
 // with the plain save or, once the targets reach the monthly target, with the final save,
 // whose answer closes the plan. Keyed targets are kept by customer while the screen is
 // open; the filter narrows the list and its sum only, and both saves and the check take
-// every plan row.
+// every plan row. The final save's answer closes the plan even when the screen was left
+// while the plan travelled.
 
 #include "platform/View.h"
 #include "reports/MonthlyPlanStore.h"
@@ -12,6 +13,7 @@
 #include <QPoint>
 #include <optional>
 
+class LastingClient;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -64,6 +66,7 @@ private:
     void goHome();
 
     Service *m_service;
+    LastingClient *m_finalSend;  // the final save, whose answer must be recorded
     QStandardItemModel *m_model;
     QWidget *m_anchor;
     QPoint m_tapAt;

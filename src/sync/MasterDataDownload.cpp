@@ -16,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTemporaryDir>
 
 const QString MasterDataDownload::SuccessText = QStringLiteral("تمت العملية بنجاح");
 const QString MasterDataDownload::IncompleteText =
@@ -69,6 +70,12 @@ void MasterDataDownload::append(const QString &text) {
     emit logAppended(text);
 }
 
+void MasterDataDownload::appendLine(const QString &text) {
+    // An entry never runs on from the text before it (a caption, a refill line).
+    if (!m_log.isEmpty() && !m_log.endsWith(u'\n')) append(QStringLiteral("\n"));
+    append(text + u'\n');
+}
+
 void MasterDataDownload::setProgress(const QString &text) {
     m_progress = text;
     emit progressChanged(text);
@@ -97,7 +104,7 @@ void MasterDataDownload::start() {
     m_service->GetFileDowanlod4(
         int(m_device), pass, [this](const QString &size) { answered(size); },
         [this](const QString &message) {
-            append(message + u'\n');
+            appendLine(message);
             end(false, StoppedText);
         });
     append(QStringLiteral("جاري الاتصال مع الخادم... "));
@@ -116,7 +123,7 @@ void MasterDataDownload::answered(const QString &size) {
 void MasterDataDownload::fetch() {
     m_package.setFileName(storagePath(MasterDataPackage::packageName(m_device)));
     if (!m_package.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        append(m_package.errorString() + u'\n');
+        appendLine(m_package.errorString());
         return end(false, StoppedText);
     }
     QNetworkRequest request{QUrl(m_address)};
@@ -133,42 +140,52 @@ void MasterDataDownload::fetched() {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
         m_package.close();
-        append(reply->errorString() + u'\n');
+        appendLine(reply->errorString());
         return end(false, StoppedText);
     }
     m_package.write(reply->readAll());
     const bool written = m_package.flush() && m_package.error() == QFileDevice::NoError;
     m_package.close();
     if (!written) {
-        append(m_package.errorString() + u'\n');
+        appendLine(m_package.errorString());
         return end(false, StoppedText);
     }
     refill();
 }
 
 void MasterDataDownload::refill() {
-    const QString storage = Storage::privateDirectory();
-    const MasterDataPackage::Unpacked unpacked = MasterDataPackage::unpack(m_package.fileName(), storage);
+    if (!readDataset()) return end(false, StoppedText);
+    m_refill = std::make_unique<MasterDataRefill>(*m_data, m_device, [this](const QString &t) { append(t); });
+    runStage(1);
+}
+
+bool MasterDataDownload::readDataset() {
+    // The entries go to a directory of the package's own, removed on return: a name the
+    // package chooses can never replace the database or any other file of the device.
+    QTemporaryDir work(storagePath(QStringLiteral("package-XXXXXX")));
+    if (!work.isValid()) {
+        appendLine(work.errorString());
+        return false;
+    }
+    const MasterDataPackage::Unpacked unpacked = MasterDataPackage::unpack(m_package.fileName(), work.path());
     for (const QString &name : unpacked.skipped)
-        append(QStringLiteral("تم تجاهل الملف %1 لأنه يقع خارج مجلد التطبيق\n").arg(name));
+        appendLine(QStringLiteral("تم تجاهل الملف %1 لأنه يقع خارج مجلد التحديث").arg(name));
     if (!unpacked.ok) {
-        append(unpacked.error + u'\n');
-        return end(false, StoppedText);
+        appendLine(unpacked.error);
+        return false;
     }
     const QString dataset = MasterDataPackage::datasetName(m_device);
     if (!unpacked.extracted.contains(dataset)) {
-        append(QStringLiteral("لا يحوي التحديث ملف البيانات %1\n").arg(dataset));
-        return end(false, StoppedText);
+        appendLine(QStringLiteral("لا يحوي التحديث ملف البيانات %1").arg(dataset));
+        return false;
     }
     QString error;
-    m_data = MasterDataXml::read(storagePath(dataset), &error);
-    QFile::remove(storagePath(dataset));  // its rows are checked and kept apart now
+    m_data = MasterDataXml::read(QDir(work.path()).filePath(dataset), &error);
     if (!m_data) {
-        append(error + u'\n');
-        return end(false, StoppedText);
+        appendLine(error);
+        return false;
     }
-    m_refill = std::make_unique<MasterDataRefill>(*m_data, m_device, [this](const QString &t) { append(t); });
-    runStage(1);
+    return true;
 }
 
 void MasterDataDownload::runStage(int stage) {
@@ -184,20 +201,14 @@ void MasterDataDownload::runStage(int stage) {
     case 4: end = r.SaveAginingAndStatemnt(); break;
     case 5: end = r.SaveElse(); break;
     }
-    if (end == MasterDataRefill::End::Stopped) {
-        append(QStringLiteral("\n"));
-        return this->end(false, StoppedText);
-    }
+    if (end == MasterDataRefill::End::Stopped) return this->end(false, StoppedText);
     static const char *const percent[] = {"", "40%", "70%", "80%", "90%"};
     if (stage < 5) {
         setProgress(QString::fromLatin1(percent[stage]));
         Timers::singleShot(1000, this, [this, stage] { runStage(stage + 1); });
         return;
     }
-    if (!r.failedSteps().isEmpty()) {
-        append(QStringLiteral("\n"));
-        return this->end(false, IncompleteText);
-    }
+    if (!r.failedSteps().isEmpty()) return this->end(false, IncompleteText);
     acknowledge();
 }
 
@@ -205,15 +216,15 @@ void MasterDataDownload::acknowledge() {
     m_service->UpdatePublish(
         double(m_device),
         [this](const QString &) {
-            if (!m_log.endsWith(u'\n')) append(QStringLiteral("\n"));
-            append(Stars24 + u'\n' + Stars24 + u'\n');
+            appendLine(Stars24);
+            append(Stars24 + u'\n');
             append(SuccessText + u'\n');
             append(Stars24 + u'\n' + Stars24 + u'\n');
             setProgress(QStringLiteral("100%"));
             end(true, SuccessText);
         },
         [this](const QString &message) {
-            append(message + u'\n');
+            appendLine(message);
             end(false, QStringLiteral("تم تحديث البيانات، لكن تعذر إبلاغ الخادم بذلك"));
         });
 }
@@ -225,7 +236,7 @@ void MasterDataDownload::end(bool success, const QString &message) {
     m_refill.reset();
     m_data.reset();
     removeFiles();
-    if (!success) append(message + u'\n');
+    if (!success) appendLine(message);
     setSyncEnabled(true);
     setBusy(false);
     MobileServices::current().alert(QString(), message);
@@ -234,7 +245,8 @@ void MasterDataDownload::end(bool success, const QString &message) {
 }
 
 void MasterDataDownload::removeFiles() {
-    // The package and its dataset carry the login password in the clear.
+    // The package carries the login password in the clear; so does a dataset that an
+    // earlier version unpacked beside it.
     if (m_package.isOpen()) m_package.close();
     QFile::remove(storagePath(MasterDataPackage::packageName(m_device)));
     QFile::remove(storagePath(MasterDataPackage::datasetName(m_device)));

@@ -4,7 +4,8 @@
 // the dataset, runs the five refill stages one second apart and acknowledges only a whole
 // success. It outlives the screen that started it: a screen that is left releases it and
 // the work goes on; every end is logged, hides the busy indicator and allows a new start.
-// The package and the dataset are deleted when the download ends, whatever the outcome.
+// The package is unpacked into a work directory of its own, removed once the dataset is
+// parsed; the package itself is deleted when the download ends, whatever the outcome.
 
 #include <QFile>
 #include <QObject>
@@ -57,6 +58,7 @@ signals:
 
 private:
     void append(const QString &text);
+    void appendLine(const QString &text);  // an entry of its own line
     void setProgress(const QString &text);
     void setBusy(bool busy);
     void setSyncEnabled(bool enabled);
@@ -65,6 +67,7 @@ private:
     void fetch();
     void fetched();
     void refill();
+    bool readDataset();  // unpacks the package apart and parses its dataset
     void runStage(int stage);
     void acknowledge();
     void end(bool success, const QString &message);

@@ -1,7 +1,9 @@
 #pragma once
 // The zip archive the server prepares for one device: where it lies beside the service,
-// what it is called in storage, and its unpacking, entry by entry and streamed, into the
-// storage directory. An entry whose name would lead outside that directory is skipped.
+// what it is called in storage, and its unpacking, entry by entry and streamed, into a work
+// directory of its own, never the storage directory: the database and the printer log live
+// there, and an entry may be named like them. An entry whose name would lead outside the
+// work directory is skipped.
 
 #include <QString>
 #include <QStringList>
@@ -22,8 +24,8 @@ public:
         QStringList extracted;  // entry names written, in archive order
         QStringList skipped;    // entry names refused (leading outside the directory)
     };
-    // Every entry that is not a directory goes into `directory` under its own name,
-    // replacing a file of that name.
+    // Every entry that is not a directory goes into `directory` (the package's own work
+    // directory) under its own name, replacing a file of that name.
     static Unpacked unpack(const QString &zipPath, const QString &directory);
 
     // The entry's file inside `directory`, or empty when the name would leave it.

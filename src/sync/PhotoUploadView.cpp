@@ -2,7 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
-#include "core/service/Service.h"
+#include "core/service/LastingClient.h"
 #include "platform/ActionBar.h"
 #include "platform/CaptionHeaderRenderer.h"
 #include "sync/ImageUploadXml.h"
@@ -22,7 +22,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-PhotoUploadView::PhotoUploadView(PhotoUploads::Kind kind) : m_kind(kind), m_service(new Service(this)) {}
+PhotoUploadView::PhotoUploadView(PhotoUploads::Kind kind)
+    : m_kind(kind), m_service(new Service(this)), m_uploads(new LastingClient(this)) {}
+
+Service *PhotoUploadView::uploads() const { return m_uploads->service(); }
 
 void PhotoUploadView::creationComplete() {
     actionBar()->hide();  // the hub's bar is the one shown
@@ -122,19 +125,26 @@ void PhotoUploadView::sendHead() {
         endPass();  // gone meanwhile
         return;
     }
-    upload(ImageUploadXml::build(*photo, m_mainCode));
+    const QString message = ImageUploadXml::build(*photo, m_mainCode);
+    m_uploads->send(
+        [this, &message](Service &s, auto done, auto fault) { upload(s, message, done, fault); },
+        [kind = m_kind, serial = m_queue.first()](const QString &) {
+            const Sql::OwnConnection db;
+            QString error;
+            if (PhotoUploads::delivered(db, kind, serial, &error)) return QStringList();
+            // Not recorded: the photo stays waiting and may be sent again by a later pass.
+            return QStringList{
+                QStringLiteral("وصلت الصورة %1 إلى الخادم لكن تعذر تسجيلها مرسلة: %2").arg(serial).arg(error)};
+        },
+        [this](const QString &reply, const QStringList &failures) { answered(reply, failures); },
+        [this](const QString &fault) { faulted(fault, true); });
 }
 
-void PhotoUploadView::answered(const QString &reply) {
+void PhotoUploadView::answered(const QString &reply, const QStringList &failures) {
     sss->setPlainText(reply);
-    QString error;
-    {
-        const Sql::OwnConnection db;
-        if (!PhotoUploads::delivered(db, m_kind, m_queue.first(), &error)) {
-            // Not recorded: the photo stays waiting and may be sent again by a later pass.
-            stopPass(error);
-            return;
-        }
+    if (!failures.isEmpty()) {
+        stopPass(failures.first());
+        return;
     }
     m_queue.removeFirst();
     if (m_queue.isEmpty())

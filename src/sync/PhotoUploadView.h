@@ -1,9 +1,12 @@
 #pragma once
 // What the two photo upload tabs of the hub share: the load (the waiting photos, the device
 // number, the server's warehouses), and the pass that sends the queued photos one per request,
-// the next only after the server has answered the one before. Any answer counts as delivered.
+// the next only after the server has answered the one before. Any answer counts as delivered,
+// and is recorded even when the tab was left while the photo was on the wire (the pass then
+// ends there).
 
 #include "platform/View.h"
+#include "core/service/Service.h"
 #include "sync/PhotoUploads.h"
 
 #include <QList>
@@ -16,8 +19,8 @@ class QProgressBar;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
+class LastingClient;
 class QTableView;
-class Service;
 
 class PhotoUploadView : public View {
     Q_OBJECT
@@ -36,6 +39,7 @@ public:
 
     QStandardItemModel *rows() const { return m_model; }
     Service *service() const { return m_service; }
+    Service *uploads() const;  // the client of the photo messages
     bool isSending() const { return m_sending; }
     qint64 MainCode() const { return m_mainCode; }
 
@@ -53,17 +57,20 @@ protected:
     virtual QList<qint64> queued() const = 0;
     // Whether a load with no waiting photo stops before the device number and warehouses.
     virtual bool stopsWhenEmpty() const = 0;
-    virtual void upload(const QString &message) = 0;
+    // Sends one photo message on `client` with its two handlers.
+    virtual void upload(Service &client, const QString &message, Service::TextHandler done,
+                        Service::FaultHandler fault) = 0;
     // A pass may not start (the loyalty photos' network bar).
     virtual bool barred() const { return false; }
 
     void load();
-    void answered(const QString &reply);
+    void answered(const QString &reply, const QStringList &failures);
     void faulted(const QString &message, bool upload);
     void showIdleControls();
 
     PhotoUploads::Kind m_kind;
-    Service *m_service;
+    Service *m_service;         // the warehouse list
+    LastingClient *m_uploads;   // the photos, whose answers must be recorded
     QStandardItemModel *m_model = nullptr;
 
 private:

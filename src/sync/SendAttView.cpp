@@ -47,9 +47,9 @@ QList<qint64> SendAttView::queued() const {
     return out;
 }
 
-void SendAttView::upload(const QString &message) {
-    m_service->SaveImages(message, [this](const QString &reply) { answered(reply); },
-                          [this](const QString &fault) { faulted(fault, true); });
+void SendAttView::upload(Service &client, const QString &message, Service::TextHandler done,
+                         Service::FaultHandler fault) {
+    client.SaveImages(message, std::move(done), std::move(fault));
 }
 
 VX_REGISTER_VIEW(SendAttView, "SendAttView")

@@ -15,5 +15,6 @@ protected:
     QList<QStandardItem *> cells(const QSqlRecord &photo) const override;
     QList<qint64> queued() const override;
     bool stopsWhenEmpty() const override { return true; }
-    void upload(const QString &message) override;
+    void upload(Service &client, const QString &message, Service::TextHandler done,
+                Service::FaultHandler fault) override;
 };

@@ -49,9 +49,9 @@ QList<qint64> SendCountingImages::queued() const {
     return out;
 }
 
-void SendCountingImages::upload(const QString &message) {
-    m_service->SaveImagesLoyality(message, [this](const QString &reply) { answered(reply); },
-                                  [this](const QString &fault) { faulted(fault, true); });
+void SendCountingImages::upload(Service &client, const QString &message, Service::TextHandler done,
+                         Service::FaultHandler fault) {
+    client.SaveImagesLoyality(message, std::move(done), std::move(fault));
 }
 
 VX_REGISTER_VIEW(SendCountingImages, "SendCountingImages")

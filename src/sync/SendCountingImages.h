@@ -17,7 +17,8 @@ protected:
     QList<QStandardItem *> cells(const QSqlRecord &photo) const override;
     QList<qint64> queued() const override;
     bool stopsWhenEmpty() const override { return false; }
-    void upload(const QString &message) override;
+    void upload(Service &client, const QString &message, Service::TextHandler done,
+                Service::FaultHandler fault) override;
     bool barred() const override { return m_bar; }
 
 private:

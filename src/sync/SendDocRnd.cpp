@@ -1,7 +1,7 @@
 #include "sync/SendDocRnd.h"
 
 #include "core/Sql.h"
-#include "core/service/Service.h"
+#include "core/service/LastingClient.h"
 #include "platform/MobileServices.h"
 #include "sync/DocumentUploadXml.h"
 #include "sync/SendListHost.h"
@@ -11,11 +11,13 @@
 using Outcome = DocumentUploadXml::Message::Outcome;
 
 SendDocRnd::SendDocRnd(SendListHost *list, const QString &type, const QVariant &code, QObject *parent)
-    : QObject(parent), m_list(list), m_type(type), m_code(code), m_service(new Service(this)) {
-    m_service->setShowBusyCursor(true);
+    : QObject(parent), m_list(list), m_type(type), m_code(code), m_client(new LastingClient(this)) {
+    m_client->service()->setShowBusyCursor(true);
 }
 
 SendDocRnd::~SendDocRnd() = default;
+
+Service *SendDocRnd::service() const { return m_client->service(); }
 
 void SendDocRnd::tell(const QString &title, const QString &message, const QString &then) {
     MobileServices::current().alert(title, message, [then] {
@@ -25,12 +27,24 @@ void SendDocRnd::tell(const QString &title, const QString &message, const QStrin
 
 void SendDocRnd::press() {
     m_list->DisableAll();
-    m_db = std::make_unique<Sql::OwnConnection>();
-    const DocumentUploadXml::Message m = DocumentUploadXml::build(*m_db, m_type, m_code, m_list->MainCode());
+    DocumentUploadXml::Message m;
+    {
+        const Sql::OwnConnection db;
+        m = DocumentUploadXml::build(db, m_type, m_code, m_list->MainCode());
+    }
     switch (m.outcome) {
     case Outcome::Ready:
-        m_service->SaveOrdersNew(m.text, [this](const QString &reply) { replied(reply); },
-                                 [this](const QString &) { failed(); });
+        m_client->send([&m](Service &s, auto done, auto fault) { s.SaveOrdersNew(m.text, done, fault); },
+                       [type = m_type, code = m_code](const QString &reply) { return record(type, code, reply); },
+                       [this](const QString &, const QStringList &failures) {
+                           if (failures.isEmpty()) {
+                               m_list->RefilAll();
+                               return;
+                           }
+                           LastingClient::tell(failures);
+                           m_list->EnableAll();
+                       },
+                       [this](const QString &) { failed(); });
         return;
     case Outcome::NoHeader: tell(QString(), QString::fromUtf8(UploadDialogs::NotUnsentAnyMore)); break;
     case Outcome::NoLines: tell(QString(), QString::fromUtf8(UploadDialogs::NoLinesToSend)); break;
@@ -39,19 +53,14 @@ void SendDocRnd::press() {
     m_list->EnableAll();
 }
 
-void SendDocRnd::replied(const QString &reply) {
-    if (!UploadAcceptance::isAccepted(reply)) {
-        tell(QString(), QString::fromUtf8(UploadDialogs::SendFailed));
-        m_list->EnableAll();
-        return;
-    }
+QStringList SendDocRnd::record(const QString &type, const QVariant &code, const QString &reply) {
+    const QString refused = QString::fromUtf8(UploadDialogs::SendFailed);
+    if (!UploadAcceptance::isAccepted(reply)) return {refused};
     QString error;
-    if (!m_db || !UploadAcceptance::apply(*m_db, m_type, m_code, &error)) {
-        tell(QString(), QString::fromUtf8(UploadDialogs::SendFailed), error);
-        m_list->EnableAll();
-        return;
-    }
-    m_list->RefilAll();
+    const Sql::OwnConnection db;
+    if (!UploadAcceptance::apply(db, type, code, &error))
+        return error.isEmpty() ? QStringList{refused} : QStringList{refused, error};
+    return {};
 }
 
 void SendDocRnd::failed() {

@@ -1,16 +1,16 @@
 #pragma once
-// The send cell of one row of the send list: a press uploads the row's document with its own
-// web-service client and connection and, on the server's "1", marks it sent. Whatever the
-// outcome, the list takes taps again afterwards.
+// The send cell of one row of the send list: a press uploads the row's document and, on the
+// server's "1", marks it sent. The call belongs to a client that outlives the cell, so an
+// answer that arrives after the list was left is still recorded. While the list is there it
+// takes taps again afterwards, whatever the outcome.
 
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <memory>
 
+class LastingClient;
 class SendListHost;
 class Service;
-namespace Sql { class OwnConnection; }
 
 class SendDocRnd : public QObject {
     Q_OBJECT
@@ -20,18 +20,19 @@ public:
 
     QString type() const { return m_type; }
     QVariant code() const { return m_code; }
-    Service *service() const { return m_service; }
+    Service *service() const;
 
     void press();
 
 private:
-    void replied(const QString &reply);
+    // What the server's answer does to the document, on a connection of its own; the
+    // messages that tell what went wrong (none when it was marked sent).
+    static QStringList record(const QString &type, const QVariant &code, const QString &reply);
     void failed();
-    void tell(const QString &title, const QString &message, const QString &then = {});
+    static void tell(const QString &title, const QString &message, const QString &then = {});
 
     SendListHost *m_list;
     QString m_type;
     QVariant m_code;
-    Service *m_service;
-    std::unique_ptr<Sql::OwnConnection> m_db;
+    LastingClient *m_client;
 };

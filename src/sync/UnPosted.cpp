@@ -2,7 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
-#include "core/service/Service.h"
+#include "core/service/LastingClient.h"
 #include "platform/ActionBar.h"
 #include "platform/ButtonCellDelegate.h"
 #include "platform/MobileServices.h"
@@ -33,7 +33,7 @@ constexpr int IdleTimeoutMs = 2000000;
 constexpr int SendDelayMs = 300;
 }  // namespace
 
-UnPosted::UnPosted() : m_service(new Service(this)) {}
+UnPosted::UnPosted() : m_service(new Service(this)), m_bulk(new LastingClient(this)) {}
 
 UnPosted::~UnPosted() = default;
 
@@ -146,18 +146,28 @@ void UnPosted::continueSend() {
     ww3->hide();
     bsy->show();
     // The bulk send carries no document: the server answers what it holds.
-    m_service->SaveOrdersNew(QString::fromLatin1(DocumentUploadXml::EmptyMessage),
-                             [this](const QString &reply) { bulkReplied(reply); },
-                             [this](const QString &message) { fault(message); });
+    m_bulk->send(
+        [](Service &s, auto done, auto fault) {
+            s.SaveOrdersNew(QString::fromLatin1(DocumentUploadXml::EmptyMessage), done, fault);
+        },
+        &UnPosted::recordBulk, [this](const QString &, const QStringList &failures) { bulkReplied(failures); },
+        [this](const QString &message) { fault(message); });
     ww2->setText(QStringLiteral(" "));
 }
 
-void UnPosted::bulkReplied(const QString &reply) {
-    if (m_export == 1) ExportFile();  // a failed export does not stop the answer's handling
+QStringList UnPosted::recordBulk(const QString &reply) {
     const Sql::OwnConnection db;
     QString error;
+    if (UploadAcceptance::applyNamed(db, reply, &error)) return {};
+    return {QString::fromUtf8(UploadDialogs::SendFailed), error};
+}
+
+void UnPosted::bulkReplied(const QStringList &failures) {
+    if (m_export == 1) ExportFile();  // a failed export does not stop the answer's handling
+    const Sql::OwnConnection db;
+    QString error = failures.value(1);
     std::optional<QList<DocumentListRow>> rows;
-    if (UploadAcceptance::applyNamed(db, reply, &error)) rows = DocumentList::unsentDocuments(db, &error);
+    if (failures.isEmpty()) rows = DocumentList::unsentDocuments(db, &error);
     if (rows) {
         m_model->setRows(*rows);
         MobileServices::current().alert(QString(), QString::fromUtf8(UploadDialogs::Done));

@@ -1,7 +1,8 @@
 #pragma once
 // The resend screen: lists the orders the device holds as sent while the server reports it
 // lacks them; a row's re-open cell puts the order back to unsent for the send list. It also
-// has a bulk send (which carries no document) and the orders file export.
+// has a bulk send (which carries no document) and the orders file export. The bulk send's
+// answer is recorded even when the screen was left while it travelled.
 
 #include "platform/View.h"
 
@@ -9,6 +10,7 @@
 #include <memory>
 
 class DocumentListModel;
+class LastingClient;
 class QLabel;
 class QListView;
 class QProgressBar;
@@ -54,12 +56,15 @@ private:
     void warehousesReplied(const QString &reply);
     void missingReplied(const QString &reply);
     void continueSend();
-    void bulkReplied(const QString &reply);
+    // Marks what the answer names as sent; the messages that tell what went wrong.
+    static QStringList recordBulk(const QString &reply);
+    void bulkReplied(const QStringList &failures);
     void endSend();
     void fault(const QString &message);
 
     DocumentListModel *m_model = nullptr;
     Service *m_service;
+    LastingClient *m_bulk;
     std::unique_ptr<Sql::OwnConnection> m_db;
     QStringList m_missing;  // the codes of the server's last answer, bound again by each refill
     bool m_sending = false;

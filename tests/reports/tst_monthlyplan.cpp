@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 
 using Reply = FakeCompanyServer::Reply;
@@ -295,6 +296,26 @@ private slots:
         QCOMPARE(s.main.length(), 2);
         QCOMPARE(f.scalar("SELECT Closed FROM MonthlySalesHeader").toInt(), 0);
         QCOMPARE(f.targets(), QStringLiteral("152,30,0,NULL,20,77"));  // written before the call
+    }
+
+    // Home pressed while the final plan travels: its answer still closes the plan, once.
+    void finalAnswerAfterLeavingClosesThePlan() {
+        FakeCompanyServer server;
+        server.setReply("SaveFinalMonthlyTarget", Reply::result("1").held());
+        Plan f(server.wsdlUrl(), 0);
+        Screen s;
+        QPointer<MonthlyPlan> plan = s.plan;
+        s.plan->saveFinal();
+        QTRY_COMPARE(server.heldCount("SaveFinalMonthlyTarget"), 1);
+        QTest::mouseClick(s.plan->CmdHome, Qt::LeftButton);
+        QTRY_VERIFY(!plan);
+        QCOMPARE(f.scalar("SELECT Closed FROM MonthlySalesHeader").toInt(), 0);
+        server.releaseHeld();
+        QTRY_COMPARE(f.scalar("SELECT Closed FROM MonthlySalesHeader").toInt(), 1);
+        QTest::qWait(100);
+        QCOMPARE(server.requests("SaveFinalMonthlyTarget").size(), 1);
+        QVERIFY(MobileServices::shownDialogs().isEmpty());
+        QCOMPARE(s.main.names(), QStringList{"Home"});
     }
 
     void aFailedWriteChangesAndSendsNothing() {

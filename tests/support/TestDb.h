@@ -1,13 +1,13 @@
 #pragma once
-// A fresh Vendrolix.db in a temporary directory, set as Connection::Connection with the
-// shared connection open on it.
+// A fresh Vendrolix.db in a temporary directory (or at `path`, removed again at the end),
+// set as Connection::Connection with the shared connection open on it.
 
 #include <QString>
 #include <QTemporaryDir>
 
 class TestDb {
 public:
-    TestDb();
+    explicit TestDb(const QString &path = {});
     ~TestDb();
     QString path() const { return m_path; }
     QString dir() const { return m_dir.path(); }
@@ -16,4 +16,5 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_path;
+    bool m_own = false;  // at a path of the caller's
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A fully built database holding what an earlier download and the device left (device 12),
 // a dataset with one or two rows for every section, and a way to read every table whole.
+// The file lies in a temporary directory, or at `path` when one is given.
 
 #include "DbSchemaFixture.h"
 #include "MasterDataPackageBuilder.h"
@@ -16,7 +17,7 @@
 struct RefillFixture {
     TestDb db;
 
-    RefillFixture() {
+    explicit RefillFixture(const QString &path = {}) : db(path) {
         BuildDB::runSteps(Connection::sqlConnection);
         for (const char *sql : {
                  "INSERT INTO DeviceInfo (ID, USERNAME, Password, WSDl) VALUES (12, 'old', 'oldhash', 'http://127.0.0.1:1/VendrolixWS/Service.asmx?WSDL')",

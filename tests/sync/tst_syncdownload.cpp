@@ -27,6 +27,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using Reply = FakeCompanyServer::Reply;
@@ -48,8 +52,19 @@ QStringList storageFiles() {
 
 QString stars(int n) { return QString(n, u'*'); }
 
-// The screen pushed as the home menu pushes it, on a main navigator of the test's own.
+// Emptied before the database is made, which may lie in it.
+struct ClearedStorage {
+    ClearedStorage() {
+        QDir dir(Storage::privateDirectory());
+        dir.removeRecursively();
+        QDir().mkpath(dir.path());
+    }
+};
+
+// The screen pushed as the home menu pushes it, on a main navigator of the test's own. The
+// database lies in a temporary directory, or at `dbPath`.
 struct Harness {
+    ClearedStorage cleared;
     RefillFixture fx;
     FakeCompanyServer server;
     Navigator nav;
@@ -58,8 +73,7 @@ struct Harness {
     bool ended = false;
     bool success = false;
 
-    Harness() {
-        for (const QString &f : storageFiles()) QFile::remove(QDir(Storage::privateDirectory()).filePath(f));
+    explicit Harness(const QString &dbPath = {}) : fx(dbPath) {
         fx.exec(QStringLiteral("UPDATE DeviceInfo SET WSDl = '%1'").arg(server.wsdlUrl().toString()));
         setPassString(Pass);
         server.setReply("GetFileDowanlod4", Reply::result("1024"));
@@ -140,7 +154,7 @@ private slots:
         const QString expected = "جاري الاتصال مع الخادم... \n" + stars(48) + "\n" +
             "الرجاء الانتظار و عدم الخروج من الشاشة او اطفاء الجهاز  حتى إنتهاء التحديث\n" + stars(48) + "\n" +
             " حجم التحديث : 1024\n" + "جاري تحميل التحديثات \n" +
-            "تم تجاهل الملف ../escape.txt لأنه يقع خارج مجلد التطبيق\n" +
+            "تم تجاهل الملف ../escape.txt لأنه يقع خارج مجلد التحديث\n" +
             "\nالزبون 901 المضاف على الجهاز حل محله زبون الشركة بنفس الرقم\n" + stars(24) + "\n" + stars(24) + "\n" +
             "تمت العملية بنجاح\n" + stars(24) + "\n" + stars(24) + "\n";
         QCOMPARE(h.log(), expected);
@@ -159,8 +173,9 @@ private slots:
 
         QCOMPARE(h.fx.scalar("SELECT ItemName FROM Item WHERE ItemCode = 3").toString(), QString("new three"));
         QCOMPARE(LoginCheck(LoginSettings{}).compare(Connection::sqlConnection, "12", "s3cret"), LoginCheck::Rule::StoredPair);
-        // The package and its dataset are gone; what else it carried stays.
-        QCOMPARE(storageFiles(), QStringList({"readme.txt"}));
+        // The package is gone, and with its work directory everything it carried.
+        QCOMPARE(storageFiles(), QStringList());
+        QCOMPARE(QDir(Storage::privateDirectory()).entryList({"package-*"}, QDir::Dirs), QStringList());
         QVERIFY(!QFile::exists(QDir(Storage::privateDirectory()).filePath("../escape.txt")));
     }
 
@@ -220,6 +235,88 @@ private slots:
             QCOMPARE(h.fx.dump("Categories"), before.value("Categories"));
             QCOMPARE(h.fx.scalar("SELECT ItemName FROM Item WHERE ItemCode = 3").toString(), QString("new three"));
         }
+    }
+
+    // A fault is an entry of its own, never the end of the caption or refill line before it.
+    void faultsStandOnTheirOwnLines_data() {
+        QTest::addColumn<bool>("requestFault");  // else the acknowledgement's
+        QTest::addColumn<QString>("tail");       // the end of the log
+        QTest::newRow("request") << true
+                                 << "جاري الاتصال مع الخادم... \nServer was unable to process request.\n" +
+                                        MasterDataDownload::StoppedText + "\n";
+        QTest::newRow("acknowledgement")
+            << false << "\nالزبون 901 المضاف على الجهاز حل محله زبون الشركة بنفس الرقم\npublish failed\n"
+                        "تم تحديث البيانات، لكن تعذر إبلاغ الخادم بذلك\n";
+    }
+    void faultsStandOnTheirOwnLines() {
+        QFETCH(bool, requestFault);
+        QFETCH(QString, tail);
+        Harness h;
+        h.putPackage(RefillFixture::dataset());
+        if (requestFault)
+            h.server.setReply("GetFileDowanlod4", Reply::fault("Server was unable to process request."));
+        else
+            h.server.setReply("UpdatePublish", Reply::fault("publish failed"));
+        QVERIFY(h.run());
+        QVERIFY(!h.success);
+        QVERIFY2(h.log().endsWith(tail), qPrintable(h.log()));
+        if (requestFault) QCOMPARE(h.log(), tail);
+    }
+
+    // Entries named like the device's own files land in the package's work directory: the
+    // database keeps its rows, the printer log its bytes, and the refill runs from the dataset.
+    void packageCannotReplaceTheDevicesFiles() {
+        QByteArray planted;
+        {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("Vendrolix.db");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "planted");
+                db.setDatabaseName(path);
+                QVERIFY(db.open());
+                for (const char *sql : {"CREATE TABLE Planted (x)", "CREATE TABLE DeviceInfo (ID, WSDl)",
+                                        "INSERT INTO DeviceInfo VALUES (12, 'http://elsewhere/Service.asmx?WSDL')",
+                                        "CREATE TABLE Header (Code, Type, Status)"})
+                    QVERIFY(db.exec(QString::fromLatin1(sql)).lastError().type() == QSqlError::NoError);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("planted");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            planted = f.readAll();
+        }
+        Harness h(Storage::databasePath());
+        QVERIFY(h.screen);
+        QCOMPARE(Connection::Connection, Storage::databasePath());
+        QVERIFY(h.fx.exec("INSERT INTO Header (Code, Type, Customer, Status) VALUES (77, 'O', '50', 0)"));
+        QVERIFY(h.fx.exec("INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price) VALUES (77, 'O', 2, 3, 1.5)"));
+        const QByteArray printerLog = "the printer log of this device";
+        QFile printers(QDir(Storage::documentsDirectory()).filePath("Printers.db"));
+        QVERIFY(printers.open(QIODevice::WriteOnly));
+        printers.write(printerLog);
+        printers.close();
+        h.putPackage(RefillFixture::dataset(), {{"Vendrolix.db", planted},
+                                                {"Vendrolix.db-wal", "not a journal"},
+                                                {"Vendrolix.db-shm", "not shared memory"},
+                                                {"Documents/Printers.db", "the server's file"}});
+        QVERIFY(h.run());
+        QVERIFY2(h.success, qPrintable(h.log()));
+        QCOMPARE(h.fx.scalar("SELECT ItemName FROM Item WHERE ItemCode = 3").toString(), QString("new three"));
+
+        // What a restart would open: the file at its place, read afresh.
+        const Sql::OwnConnection fresh(Storage::databasePath());
+        QCOMPARE(Sql::scalar(fresh, "SELECT count(*) FROM sqlite_master WHERE name = 'Planted'").toInt(), 0);
+        QCOMPARE(Sql::scalar(fresh, "SELECT Status FROM Header WHERE Code = 77 AND Type = 'O'").toString(), QString("0"));
+        QCOMPARE(Sql::scalar(fresh, "SELECT count(*) FROM StockTransactions WHERE Code = 77").toInt(), 1);
+        QCOMPARE(Sql::scalar(fresh, "SELECT ItemName FROM Item WHERE ItemCode = 3").toString(), QString("new three"));
+        QCOMPARE(Sql::scalar(fresh, "SELECT WSDl FROM DeviceInfo").toString(), h.server.wsdlUrl().toString());
+        QVERIFY(printers.open(QIODevice::ReadOnly));
+        QCOMPARE(printers.readAll(), printerLog);
+        for (const char *name : {"Vendrolix.db-wal", "Vendrolix.db-shm"}) {
+            QFile side(QDir(Storage::privateDirectory()).filePath(QLatin1String(name)));
+            if (side.open(QIODevice::ReadOnly)) QVERIFY(!side.readAll().startsWith("not "));
+        }
+        QCOMPARE(QDir(Storage::privateDirectory()).entryList({"package-*"}, QDir::Dirs), QStringList());
     }
 
     void faultOfTheAcknowledgementKeepsTheRefill() {

@@ -1,0 +1,41 @@
+#include "core/service/LastingClient.h"
+
+#include "platform/MobileServices.h"
+
+LastingClient::LastingClient(QObject *screen) : m_service(new Service(this)), m_screen(screen) {
+    if (screen)
+        connect(screen, &QObject::destroyed, this, [this] {
+            if (!isPending()) deleteLater();
+        });
+}
+
+LastingClient::~LastingClient() = default;
+
+void LastingClient::send(const Call &call, Record record, Answered answered, Service::FaultHandler faulted) {
+    ++m_pending;
+    call(
+        *m_service,
+        [this, record = std::move(record), answered = std::move(answered)](const QString &reply) {
+            const QStringList failures = record ? record(reply) : QStringList();
+            if (!m_screen)
+                tell(failures);
+            else if (answered)
+                answered(reply, failures);
+            settled();
+        },
+        [this, faulted = std::move(faulted)](const QString &message) {
+            // Nothing was recorded: what the call carried is still waiting to be sent.
+            if (m_screen && faulted) faulted(message);
+            settled();
+        });
+}
+
+void LastingClient::settled() {
+    --m_pending;
+    if (!m_screen && !isPending()) deleteLater();
+}
+
+void LastingClient::tell(const QStringList &messages) {
+    if (messages.isEmpty()) return;
+    MobileServices::current().alert(QString(), messages.first(), [rest = messages.mid(1)] { tell(rest); });
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A web-service client for sends whose answer must be recorded: it belongs to no screen, so
+// leaving the screen that made a call does not drop the call's answer. Each answer is
+// recorded first; the screen is told only while it is still there. Once the screen is gone,
+// what recording said went wrong is shown in dialogs, and the client deletes itself as soon
+// as no call is pending.
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+#include "core/service/Service.h"
+
+class LastingClient : public QObject {
+    Q_OBJECT
+public:
+    // `screen`: the object whose end releases the client.
+    explicit LastingClient(QObject *screen);
+    ~LastingClient() override;
+
+    Service *service() const { return m_service; }
+    bool isPending() const { return m_pending > 0; }
+
+    // Makes one call of `service()` with the two handlers it is given.
+    using Call = std::function<void(Service &, Service::TextHandler, Service::FaultHandler)>;
+    // Records an answer, whatever became of the screen; gives the messages that tell what
+    // went wrong, in order (none when it was recorded).
+    using Record = std::function<QStringList(const QString &reply)>;
+    using Answered = std::function<void(const QString &reply, const QStringList &failures)>;
+
+    void send(const Call &call, Record record, Answered answered, Service::FaultHandler faulted);
+
+    // Each message in a dialog with an empty title, one after the other.
+    static void tell(const QStringList &messages);
+
+private:
+    void settled();
+
+    Service *m_service;
+    QPointer<QObject> m_screen;
+    int m_pending = 0;
+};
