@@ -137,6 +137,8 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const bool inDocument = v[0] != QLatin1String("0") || v[1] != QLatin1String("0") || v[2] != QLatin1String("0");
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+    // Every text of the tile reads right to left, a line holding only a number and a sign too.
+    painter->setLayoutDirection(Qt::RightToLeft);
     const QRect box = option.rect.adjusted(4, 4, -4, -4);
     QPainterPath path;
     path.addRoundedRect(box, 10, 10);
@@ -154,12 +156,14 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     f.setPointSizeF(qMax(11.0, f.pointSizeF()));
     painter->setFont(f);
     painter->setPen(QColor(0x1d, 0x27, 0x33));
-    const bool below = m_kind == Kind::Older || m_kind == Kind::Catalog;
+    // A tile too narrow to set the name beside its picture sets it below, so the name is whole.
+    const bool below = m_kind == Kind::Older || m_kind == Kind::Catalog ||
+                       (m_kind == Kind::Tile && pic.left() - 6 - (box.left() + 8) < pic.width());
     const int textRight = below ? box.right() - 8 : pic.left() - 6;
     const int textTop = below ? pic.bottom() + 6 : box.top() + 8;
     // The name takes at most two lines; every other line is elided to the tile's width.
     const QRect nameRect(box.left() + 8, textTop, textRight - box.left() - 8, 2 * painter->fontMetrics().height());
-    painter->drawText(nameRect, Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, r->ItemName);
+    painter->drawText(nameRect, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextWordWrap, r->ItemName);
     f.setBold(false);
     f.setPointSizeF(f.pointSizeF() - 1);
     painter->setFont(f);
@@ -170,15 +174,22 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         if (y + line > box.bottom()) return;
         const QRect rect(box.left() + 8, y, textWidth, line);
         painter->setPen(colour);
-        painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter,
+        painter->drawText(rect, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
                           painter->fontMetrics().elidedText(text, Qt::ElideLeft, rect.width()));
         y += line;
     };
+    // Two values share a line where it holds both, else each takes a line of its own.
+    auto pair = [&](const QString &first, const QString &second) {
+        const QString both = first + QStringLiteral("  ") + second;
+        if (painter->fontMetrics().elidedText(both, Qt::ElideLeft, textWidth) == both) return row(both);
+        row(first);
+        row(second);
+    };
     row(QStringLiteral("الرمز %1").arg(NumberText(r->ItemCode)));
     if (showsPrice(*r, m_kind)) row(QStringLiteral("السعر %1").arg(v[4]), QColor(0x0b, 0x5e, 0x7e));
-    row(QStringLiteral("الكمية %1  بونص %2").arg(v[0], v[1]));
+    pair(QStringLiteral("الكمية %1").arg(v[0]), QStringLiteral("بونص %1").arg(v[1]));
     // The Arabic percent sign keeps its place beside the number in a right-to-left line.
-    row(QStringLiteral("خصم %1٪  وحدة٢ %2").arg(v[3], v[2]));
+    pair(QStringLiteral("خصم %1٪").arg(v[3]), QStringLiteral("وحدة٢ %1").arg(v[2]));
     painter->restore();
 }
 

@@ -11,10 +11,12 @@
 #include "platform/Timers.h"
 #include "platform/ViewRegistry.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
@@ -281,6 +283,41 @@ private slots:
         const QImage shot = list->viewport()->grab().toImage();
         QCOMPARE(QColor(shot.pixel(delegate->pictureRect(rowRect).center())), QColor(Qt::red));
         ItemRowDelegate::pictures(ItemRowDelegate::Kind::Tile).clear();
+    }
+
+    // Beside the picture a narrow tile has no room for the name: it goes below, whole.
+    void tileNameBesideOrBelowThePicture_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("narrow tile") << 112 << false;
+        QTest::newRow("wide tile") << 240 << true;
+    }
+    void tileNameBesideOrBelowThePicture() {
+        QFETCH(int, width);
+        QFETCH(bool, beside);
+        EntryFixture db;
+        ItemRecord r;
+        r.ItemCode = 9288;
+        r.ItemName = QStringLiteral("أرز 288");
+        ItemRowModel model;
+        model.setRows({r});
+        ItemRowDelegate delegate(ItemRowDelegate::Kind::Tile);
+        QImage shot(width, 306, QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.rect = shot.rect();
+        option.font = QApplication::font();
+        {
+            QPainter painter(&shot);
+            delegate.paint(&painter, option, model.index(0));
+        }
+        const QRect box = option.rect.adjusted(4, 4, -4, -4);
+        const QRect pic = delegate.pictureRect(box);
+        bool ink = false;
+        for (int x = box.left() + 6; x < pic.left() - 1; ++x)
+            for (int y = pic.top(); y <= pic.bottom(); ++y)
+                if (qGray(shot.pixel(x, y)) < 128) ink = true;
+        QCOMPARE(ink, beside);
     }
 
     void olderRowsLastPrice_data() {
