@@ -50,7 +50,7 @@ QList<qint64> SendCountingImages::queued() const {
 }
 
 void SendCountingImages::upload(Service &client, const QString &message, Service::TextHandler done,
-                         Service::FaultHandler fault) {
+                                 Service::FaultHandler fault) {
     client.SaveImagesLoyality(message, std::move(done), std::move(fault));
 }
 
