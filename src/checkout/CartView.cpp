@@ -1,5 +1,6 @@
 #include "checkout/CartView.h"
 
+#include "checkout/CheckoutRoute.h"
 #include "checkout/CheckoutStore.h"
 #include "checkout/ConfirmExit.h"
 #include "checkout/DocumentLinesModel.h"
@@ -7,7 +8,6 @@
 #include "core/Connection.h"
 #include "core/DocumentKinds.h"
 #include "core/Order.h"
-#include "core/records/Stored.h"
 #include "entry/Calculator.h"
 #include "entry/CalculatorPad.h"
 #include "platform/ActionBar.h"
@@ -245,10 +245,7 @@ void CartView::openKeypad(CartField field, QPushButton *fieldButton) {
 void CartView::backToItems() {
     const Header &h = Order::Ord.Hdr;
     if (h.Type == typeLetter(DocumentType::Count))
-        navigator()->pushView(QStringLiteral("CountingTab"),
-                              {{QStringLiteral("Nam"), h.CustName},
-                               {QStringLiteral("Cod"), Stored::number(h.Customer)},
-                               {QStringLiteral("OPP"), Stored::number(Connection::OPP)}});
+        navigator()->pushView(QStringLiteral("CountingTab"), CheckoutRoute::countingTabData(h, Connection::OPP));
     else
         navigator()->pushView(QStringLiteral("ListViewTab"));
 }

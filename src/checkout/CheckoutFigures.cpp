@@ -1,5 +1,6 @@
 #include "checkout/CheckoutFigures.h"
 
+#include "core/DocumentKinds.h"
 #include "core/Text.h"
 #include "entry/Calculator.h"
 
@@ -7,6 +8,17 @@
 #include <cmath>
 
 namespace CheckoutFigures {
+
+Shown shown(const QString &type) {
+    const auto is = [&](DocumentType t) { return type == typeLetter(t); };
+    Shown s;
+    s.money = !is(DocumentType::Count) && !is(DocumentType::FamiliesCount);
+    s.payment = !is(DocumentType::Count) && !is(DocumentType::Return);
+    s.scores = is(DocumentType::FamiliesCount);
+    return s;
+}
+
+double customerDiscount(double headerDiscount) { return std::isnan(headerDiscount) ? 0 : headerDiscount; }
 
 double refreshLineTotals(StockList &lines) {
     double sum = 0;

@@ -9,6 +9,16 @@
 
 namespace CheckoutFigures {
 
+// What the checkout shows of a document by its type letter.
+struct Shown {
+    bool money = true;     // the total, the cart and the target: not for counts (C, A)
+    bool payment = true;   // the payment group: not for counts (C) and returns (X)
+    bool scores = false;   // the four scores instead of money: families counts (A)
+};
+Shown shown(const QString &type);
+// The customer's cash-discount percent of the header; a missing one counts as 0.
+double customerDiscount(double headerDiscount);
+
 // Sets every line's Total to its amount cut to 4 decimals and returns the sum of the uncut
 // amounts (so two lines of 0.33335 make 0.6667, not 0.6666).
 double refreshLineTotals(StockList &lines);

@@ -16,11 +16,12 @@ std::optional<double> customerWarehouse(const QSqlDatabase &db, double customerC
     return found;
 }
 
-QList<QPair<QString, QString>> warehouses(const QSqlDatabase &db) {
-    QList<QPair<QString, QString>> out;
+QList<QPair<double, QString>> warehouses(const QSqlDatabase &db) {
+    QList<QPair<double, QString>> out;
     Sql::forEachRow(db, QStringLiteral("SELECT Code, Name FROM WareHouses ORDER BY rowid"), {},
                     [&](const QSqlRecord &r) {
-                        out.append({Stored::readText(r.value(0)), Stored::readText(r.value(1))});
+                        out.append({Stored::readNumber(Stored::readText(r.value(0)), NoValue),
+                                    Stored::readText(r.value(1))});
                     });
     return out;
 }

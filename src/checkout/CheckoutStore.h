@@ -15,8 +15,8 @@ namespace CheckoutStore {
 
 // WareHouse of the customer's last Customers row; nothing without a row.
 std::optional<double> customerWarehouse(const QSqlDatabase &db, double customerCode);
-// Code and Name of every WareHouses row, in table order.
-QList<QPair<QString, QString>> warehouses(const QSqlDatabase &db);
+// Code (a number; NoValue when it is none) and Name of every WareHouses row, in table order.
+QList<QPair<double, QString>> warehouses(const QSqlDatabase &db);
 // Name of every Remarks row, in table order, read on a connection of its own.
 QStringList remarkNames(const QString &databasePath);
 // Picture of the item's last Item row; nothing without a row.

@@ -1,10 +1,11 @@
 #include "checkout/ChecoutView.h"
 
+#include "checkout/CheckoutCallouts.h"
 #include "checkout/CheckoutFigures.h"
+#include "checkout/CheckoutPrint.h"
 #include "checkout/CheckoutStore.h"
 #include "checkout/ConfirmExit.h"
 #include "checkout/DocumentLinesModel.h"
-#include "checkout/DocumentReceiptLabel.h"
 #include "checkout/DocumentSave.h"
 #include "checkout/SuggestedOrderConversion.h"
 #include "core/Connection.h"
@@ -12,12 +13,7 @@
 #include "core/Order.h"
 #include "core/SignaturePad.h"
 #include "core/Text.h"
-#include "core/database/ConfigTables.h"
-#include "core/print/PrintOrder.h"
-#include "core/print/PrintTarget.h"
-#include "core/records/Stored.h"
 #include "platform/ActionBar.h"
-#include "platform/Callout.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/Timers.h"
@@ -25,7 +21,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,12 +39,7 @@
 VX_REGISTER_VIEW(ChecoutView, "ChecoutView")
 
 namespace {
-QPushButton *button(const QString &text, const QString &name, QWidget *parent) {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setMinimumSize(120, 56);
-    return b;
-}
+using CheckoutCallouts::button;
 template <class W> W *named(W *w, const char *name) {
     w->setObjectName(QLatin1String(name));
     return w;
@@ -195,7 +184,7 @@ ChecoutView::ChecoutView(QWidget *parent) : View(parent) {
     connect(ckVat, &QCheckBox::toggled, this, [this](bool on) {
         lblTxtTotal0->setVisible(on);
         TxtTotal0->setVisible(on);
-        TxtTotal0->setText(on ? CheckoutFigures::vatTotalText(TxtTotal->text().toDouble(), m_vatRate) : QString());
+        TxtTotal0->setText(on ? CheckoutFigures::vatTotalText(TxtTotal->text().toDouble(), m_settings.vatRate) : QString());
     });
     connect(sav, &QPushButton::clicked, this, &ChecoutView::tapSave);
     connect(CmdRem1, &QPushButton::clicked, this, &ChecoutView::openAddRem);
@@ -211,31 +200,24 @@ void ChecoutView::viewActivate() { Fill(); }
 
 void ChecoutView::Fill() {
     Header &h = Order::Ord.Hdr;
-    const bool counting = isType(DocumentType::Count) || isType(DocumentType::FamiliesCount);
+    const CheckoutFigures::Shown shown = CheckoutFigures::shown(h.Type);
     // 1. Counts have no money total, no cart and no target.
-    if (counting)
+    if (!shown.money)
         for (QWidget *w : {static_cast<QWidget *>(LblT), static_cast<QWidget *>(TxtTotal),
                            static_cast<QWidget *>(CmdCheckout), static_cast<QWidget *>(CmdTarget)})
             w->hide();
     // 2.
     TxtOrderCode->setText(NumberText(h.Code));
-    // 3. Settings: with no row the lines are sorted and the VAT controls stay as they are.
-    const auto settings = ConfigTables::readSettings();
-    m_sort = true;
-    m_chooseLines = false;
-    m_confirmPrint = false;
-    if (settings.hasRow()) {
-        m_vatRate = settings.VAT.value_or(0);
-        m_sort = settings.OrderSerial == std::optional<qint64>(1);
-        m_chooseLines = settings.ChooseItemsRep == std::optional<qint64>(1);
-        m_confirmPrint = settings.ConfirmOrder == std::optional<qint64>(1);
-        ckVat->setVisible(m_vatRate != 0);
-        LblCustomer1->setVisible(m_vatRate != 0);
+    // 3. Settings (and 13. Company): with no row the VAT controls stay as they are.
+    m_settings = CheckoutSettings::read();
+    if (m_settings.settingsRow) {
+        ckVat->setVisible(m_settings.vatRate != 0);
+        LblCustomer1->setVisible(m_settings.vatRate != 0);
     }
     // 4, 5. The order belongs to the list: cart, print and save see it too.
-    if (m_sort) Order::Ord.Stock.sortBySerial();
+    if (m_settings.sort) Order::Ord.Stock.sortBySerial();
     // 6.
-    if (isType(DocumentType::FamiliesCount)) {
+    if (shown.scores) {
         m_linesTotal = 0;
         GrpCounting->show();
         const auto s = CheckoutFigures::familiesScores(Order::Ord.Stock, Connection::ExtraPointCount,
@@ -248,11 +230,11 @@ void ChecoutView::Fill() {
         m_linesTotal = CheckoutFigures::refreshLineTotals(Order::Ord.Stock);
     }
     // 7.
-    GrpPayment->setVisible(!isType(DocumentType::Count) && !isType(DocumentType::Return));
+    GrpPayment->setVisible(shown.payment);
     // 8.
     TxtTotal->setText(CheckoutFigures::totalText(m_linesTotal));
     // 9.
-    const double discount = std::isnan(h.Discount) ? 0 : h.Discount;
+    const double discount = CheckoutFigures::customerDiscount(h.Discount);
     if (discount == 0) {
         Grpcash->hide();
         TxtDiscount->setText(QStringLiteral("0"));
@@ -269,16 +251,10 @@ void ChecoutView::Fill() {
     m_warehouses->clear();
     for (const auto &[code, name] : CheckoutStore::warehouses(Connection::sqlConnection)) {
         auto *item = new QStandardItem(name);
-        item->setData(Stored::readNumber(code, NoValue));
+        item->setData(code);
         m_warehouses->appendRow(item);
     }
     Lst2->clearSelection();
-    // 13.
-    const auto company = ConfigTables::readCompany();
-    m_printer = company.printer().trimmed();
-    m_companyName = company.name();
-    m_vatNumber = company.vatNumber();
-    m_salesManName = company.salesManName();
 }
 
 int ChecoutView::payMethod() const {
@@ -291,14 +267,14 @@ int ChecoutView::payMethod() const {
 }
 
 void ChecoutView::setButtonsVisible(bool visible) {
-    const bool counting = isType(DocumentType::Count) || isType(DocumentType::FamiliesCount);
+    const bool money = CheckoutFigures::shown(Order::Ord.Hdr.Type).money;
     sav->setVisible(visible);
     CmdBack->setVisible(visible);
     CmdStock->setVisible(visible);
     CmdRem1->setVisible(visible);
     CmdRem2->setVisible(visible);
-    CmdCheckout->setVisible(visible && !counting);
-    CmdTarget->setVisible(visible && !counting);
+    CmdCheckout->setVisible(visible && money);
+    CmdTarget->setVisible(visible && money);
 }
 
 void ChecoutView::tapSave() {
@@ -311,18 +287,15 @@ void ChecoutView::SaveOrder() {
     // 1. A families count needs its loyalty photo first.
     if (isType(DocumentType::FamiliesCount) &&
         !DocumentSave::hasLoyaltyPhoto(Connection::sqlConnection, doc.Hdr.Code)) {
-        MobileServices::current().alert(QStringLiteral("خطأ"),
-                                        QStringLiteral("يجب عليك تصوير صورة واحد على الاقل"));
-        navigator()->pushView(QStringLiteral("LayalityCamera"),
-                              {{QStringLiteral("Nam"), doc.Hdr.CustName},
-                               {QStringLiteral("Cod"), Stored::number(doc.Hdr.Customer)},
-                               {QStringLiteral("Pic"), 0},
-                               {QStringLiteral("Category"), 0}});
+        MobileServices::current().alert(QStringLiteral("خطأ"), DocumentSave::NoLoyaltyPhotoMessage);
+        QVariantMap data = CheckoutRoute::nameAndCode(doc.Hdr);
+        data.insert(QStringLiteral("Pic"), 0);
+        data.insert(QStringLiteral("Category"), 0);
+        navigator()->pushView(QStringLiteral("LayalityCamera"), data);
         return;
     }
     // 2.
-    m_name = doc.Hdr.CustName;
-    m_code = Stored::number(doc.Hdr.Customer);
+    m_nameAndCode = CheckoutRoute::nameAndCode(doc.Hdr);
 
     DocumentSaveInput input;
     input.databasePath = Connection::Connection;
@@ -338,58 +311,51 @@ void ChecoutView::SaveOrder() {
     // Nothing was written and the document is still here: the buttons come back so that a
     // new tap saves it, and the representative is told why.
     setButtonsVisible(true);
-    if (result.outcome == DocumentSaveResult::Outcome::NoLines)
-        MobileServices::current().alert(QStringLiteral("تنبيه"),
-                                        QStringLiteral("لا توجد أصناف في المستند، لم يتم الحفظ"));
-    else if (result.outcome == DocumentSaveResult::Outcome::Incomplete)
-        MobileServices::current().alert(QStringLiteral("تنبيه"), result.error);
-    else
-        MobileServices::current().alert(QStringLiteral("Error"), result.error);
+    MobileServices::current().alert(result.alertTitle(), result.alertMessage());
 }
 
 void ChecoutView::route() {
-    const bool printer = !m_printer.isEmpty();
-    if (m_chooseLines) {
+    using CheckoutRoute::Step;
+    switch (CheckoutRoute::after(Order::Ord, m_settings)) {
+    case Step::ChooseLines:
         navigator()->pushView(QStringLiteral("ChooseforRep"));
         return;
-    }
-    const QVariantMap nameAndCode{{QStringLiteral("Nam"), m_name}, {QStringLiteral("Cod"), m_code}};
-    if (isType(DocumentType::SuggestedOrder)) {
+    case Step::SuggestedToOrder:
         SuggestedOrderConversion::run(Connection::sqlConnection, Order::Ord);
-        navigator()->pushView(QStringLiteral("ListViewTab"), nameAndCode);
+        navigator()->pushView(QStringLiteral("ListViewTab"), m_nameAndCode);
         return;
-    }
-    if (isType(DocumentType::Order) && m_confirmPrint && printer) {
-        openConfPrint();
+    case Step::ConfirmPrint:
+        CheckoutCallouts::openConfPrint(Lst, this, [this](bool print) {
+            if (print) PrintInvoice(CheckoutRoute::confirmedOrder());
+            pushUploadHub();
+        });
         return;
-    }
-    if (isType(DocumentType::Return) && printer) {
-        const QString title = QStringLiteral("مرتجع مبيعات ");
-        Timers::singleShot(PrintDelayMs, this, [this, title] {
-            PrintInvoice(QStringLiteral("أصل"), title);
-            Timers::singleShot(PrintDelayMs, this, [this, title] {
-                PrintInvoice(QStringLiteral("نسخة"), title);
+    case Step::ReturnPrints:
+        Timers::singleShot(PrintDelayMs, this, [this] {
+            PrintInvoice(CheckoutRoute::returnOriginal());
+            Timers::singleShot(PrintDelayMs, this, [this] {
+                PrintInvoice(CheckoutRoute::returnCopy());
                 goHome();
             });
         });
         return;
-    }
-    if (isType(DocumentType::ApprovedOrder) && (Order::Ord.LoadingAtWarehouse || printer)) {
-        PrintInvoice(Order::Ord.LoadingAtWarehouse ? QStringLiteral("نسخة") : QStringLiteral("أصل"),
-                     QStringLiteral("طلبية"));
+    case Step::ApprovedPrint:
+        PrintInvoice(CheckoutRoute::approvedOrder(Order::Ord.LoadingAtWarehouse));
         Timers::singleShot(PrintDelayMs, this, [this] { goHome(); });
         return;
+    case Step::UploadHub:
+        pushUploadHub();
+        return;
     }
-    pushUploadHub();
 }
 
 void ChecoutView::dropDocument() { Order::Ord = OrderClass(); }
 
 void ChecoutView::pushUploadHub() {
     dropDocument();
-    navigator()->pushView(QStringLiteral("SendAll"), {{QStringLiteral("Nam"), m_name},
-                                                       {QStringLiteral("Cod"), m_code},
-                                                       {QStringLiteral("Bck"), true}});
+    QVariantMap data = m_nameAndCode;
+    data.insert(QStringLiteral("Bck"), true);
+    navigator()->pushView(QStringLiteral("SendAll"), data);
 }
 
 void ChecoutView::goHome() {
@@ -397,109 +363,32 @@ void ChecoutView::goHome() {
     navigator()->popToFirstView();
 }
 
-void ChecoutView::PrintInvoice(const QString &mark, const QString &title) {
-    if (m_printer.isEmpty()) return;
-    const OrderClass &doc = Order::Ord;
-    DocumentReceiptValues v;
-    v.companyName = m_companyName;
-    v.vatNumber = m_vatNumber;
-    v.salesManName = m_salesManName;
-    v.number = doc.Hdr.Code;
-    v.customerName = doc.Hdr.CustName;
-    v.lines = doc.Stock.lines();
-    v.totalText = TxtTotal->text();
-    v.remarks = TxtRemarks->toPlainText();
-    v.mark = mark;
-    v.title = title;
-    v.approvedOrder = doc.Hdr.Type == typeLetter(DocumentType::ApprovedOrder);
-    const QDateTime now = QDateTime::currentDateTime();
-    v.printDate = DisplayDate(now.date());
-    v.printTime = TimeText(now.time());
-    v.setup = ConfigTables::readPrinterSetup();
-    PrintOrder().Print(DocumentReceiptLabel::build(v), PrintTarget::document(m_printer));
-}
-
-void ChecoutView::openConfPrint() {
-    auto *callout = new Callout(Lst, this);
-    callout->setObjectName(QStringLiteral("ConfPrint"));
-    auto *body = new QWidget;
-    body->setLayoutDirection(Qt::RightToLeft);
-    auto *l = new QVBoxLayout(body);
-    l->addWidget(new QLabel(QStringLiteral("هل تريد طباعة الطلبية؟"), body));
-    auto *row = new QHBoxLayout;
-    QPushButton *print = button(QStringLiteral("طباعة"), QStringLiteral("CmdPrint"), body);
-    QPushButton *noPrint = button(QStringLiteral("بدون طباعة"), QStringLiteral("CmdNoPrint"), body);
-    row->addWidget(print);
-    row->addWidget(noPrint);
-    l->addLayout(row);
-    callout->setContent(body);
-    connect(print, &QPushButton::clicked, this, [this, callout] {
-        PrintInvoice(QStringLiteral(" "), QStringLiteral("أصل"));
-        callout->closeWith();
-        pushUploadHub();
-    });
-    connect(noPrint, &QPushButton::clicked, this, [this, callout] {
-        callout->closeWith();
-        pushUploadHub();
-    });
-    m_confPrint = callout;
-    callout->openAnchored();
+void ChecoutView::PrintInvoice(const CheckoutRoute::Receipt &receipt) {
+    CheckoutPrint::print(Order::Ord, m_settings, {TxtTotal->text(), TxtRemarks->toPlainText()}, receipt);
 }
 
 void ChecoutView::backToItems() {
-    const Header &h = Order::Ord.Hdr;
-    if (isType(DocumentType::Count)) {
+    if (isType(DocumentType::Count))
         navigator()->pushView(QStringLiteral("CountingTab"),
-                              {{QStringLiteral("Nam"), h.CustName},
-                               {QStringLiteral("Cod"), Stored::number(h.Customer)},
-                               {QStringLiteral("OPP"), Stored::number(Connection::OPP)}});
-    } else if (isType(DocumentType::FamiliesCount)) {
+                              CheckoutRoute::countingTabData(Order::Ord.Hdr, Connection::OPP));
+    else if (isType(DocumentType::FamiliesCount))
         navigator()->popView();
-    } else {
+    else
         navigator()->pushView(QStringLiteral("ListViewTab"));
-    }
 }
 
 // The remark callout adds a remark: it opens empty and OK appends a line break and the text.
 void ChecoutView::openAddRem() {
-    auto *callout = new Callout(TxtRemarks, this);
-    callout->setObjectName(QStringLiteral("AddRem"));
-    auto *body = new QWidget;
-    body->setLayoutDirection(Qt::RightToLeft);
-    body->setMinimumWidth(500);
-    auto *l = new QVBoxLayout(body);
-    auto *text = named(new QPlainTextEdit(body), "TxtRe");
-    l->addWidget(text);
-    QPushButton *ok = button(QStringLiteral("موافق"), QStringLiteral("CmdOk"), body);
-    l->addWidget(ok);
-    callout->setContent(body);
-    connect(ok, &QPushButton::clicked, this, [this, callout, text] {
-        const QString typed = text->toPlainText();
-        callout->closeWith();
-        if (!typed.isEmpty()) TxtRemarks->setPlainText(TxtRemarks->toPlainText() + QLatin1Char('\n') + typed);
+    CheckoutCallouts::openAddRem(TxtRemarks, this, [this](const QString &typed) {
+        if (!typed.isEmpty()) appendRemark(typed);
     });
-    callout->openAnchored();
 }
 
 void ChecoutView::openRemarks() {
-    auto *callout = new Callout(TxtRemarks, this);
-    callout->setObjectName(QStringLiteral("Reamrks"));
-    auto *body = new QWidget;
-    body->setLayoutDirection(Qt::RightToLeft);
-    body->setMinimumWidth(500);
-    auto *l = new QVBoxLayout(body);
-    auto *list = named(new QListWidget(body), "Lst1");
-    list->addItems(CheckoutStore::remarkNames(Connection::Connection));
-    QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
-    l->addWidget(list);
-    QPushButton *close = button(QStringLiteral("إغلاق"), QStringLiteral("CmdClose"), body);
-    l->addWidget(close);
-    callout->setContent(body);
-    connect(list, &QListWidget::itemClicked, this, [this, callout](QListWidgetItem *item) {
-        const QString name = item->text();
-        callout->closeWith();
-        TxtRemarks->setPlainText(TxtRemarks->toPlainText() + QLatin1Char('\n') + name);
-    });
-    connect(close, &QPushButton::clicked, callout, [callout] { callout->closeWith(); });
-    callout->openAnchored();
+    CheckoutCallouts::openRemarks(TxtRemarks, this, CheckoutStore::remarkNames(Connection::Connection),
+                                  [this](const QString &name) { appendRemark(name); });
+}
+
+void ChecoutView::appendRemark(const QString &text) {
+    TxtRemarks->setPlainText(TxtRemarks->toPlainText() + QLatin1Char('\n') + text);
 }

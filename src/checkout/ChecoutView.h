@@ -4,14 +4,15 @@
 // save tap and the route it leads to: the report-line chooser, item entry with the order a
 // suggested order became, the timed receipt prints and home, or the upload hub.
 //
-// Built afresh at every showing. The save and the route are DocumentSave and
-// SuggestedOrderConversion; the receipt is DocumentReceiptLabel.
+// Built afresh at every showing. The screen wires its controls; the figures are
+// CheckoutFigures, the settings CheckoutSettings, the save DocumentSave, the route
+// CheckoutRoute (with SuggestedOrderConversion), the receipts CheckoutPrint and the
+// callouts CheckoutCallouts.
 
+#include "checkout/CheckoutRoute.h"
+#include "checkout/CheckoutSettings.h"
 #include "platform/View.h"
 
-#include <QPointer>
-
-class Callout;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -34,9 +35,9 @@ public:
     explicit ChecoutView(QWidget *parent = nullptr);
     CoverPolicy coverPolicy() const override { return CoverPolicy::Discard; }
 
-    // Builds the receipt label of the current document with a mark and a title and sends it;
-    // nothing without a printer address. A failing send is not reported.
-    void PrintInvoice(const QString &mark, const QString &title);
+    // Prints the current document's receipt with a mark and a title; nothing without a
+    // printer address. A failing send is not reported.
+    void PrintInvoice(const CheckoutRoute::Receipt &receipt);
     // The save and the route after it (the end of the three seconds).
     void SaveOrder();
     // 1, 2, 3 or 5 for the chosen payment option; 0 none or hidden.
@@ -85,28 +86,17 @@ private:
     void tapSave();
     void openAddRem();
     void openRemarks();
-    void openConfPrint();
+    void appendRemark(const QString &text);
     void route();
     void dropDocument();
     void pushUploadHub();
     void goHome();
     void backToItems();
 
-    // Read at each showing.
-    double m_vatRate = 0;
-    bool m_sort = true;
-    bool m_chooseLines = false;
-    bool m_confirmPrint = false;
-    QString m_printer;
-    QString m_companyName;
-    QString m_vatNumber;
-    QString m_salesManName;
+    CheckoutSettings m_settings;  // read at each showing
     double m_linesTotal = 0;
-    // Taken from the header when the save starts.
-    QString m_name;
-    QVariant m_code;
+    QVariantMap m_nameAndCode;  // of the header when the save starts
 
     QButtonGroup *m_payment;
     QStandardItemModel *m_warehouses;
-    QPointer<Callout> m_confPrint;
 };

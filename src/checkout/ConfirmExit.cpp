@@ -1,8 +1,8 @@
 #include "checkout/ConfirmExit.h"
 
+#include "checkout/CheckoutRoute.h"
 #include "core/DocumentKinds.h"
 #include "core/Order.h"
-#include "core/records/Stored.h"
 #include "platform/Navigator.h"
 #include "platform/View.h"
 #include "platform/Callout.h"
@@ -46,8 +46,7 @@ void openToDashboard(QWidget *anchor, View *host) {
     open(anchor, host, [host] {
         const Header &h = Order::Ord.Hdr;
         if (Navigator *nav = host->navigator())
-            nav->pushView(QStringLiteral("CustomerDashBoardView"),
-                          {{QStringLiteral("Nam"), h.CustName}, {QStringLiteral("Cod"), Stored::number(h.Customer)}});
+            nav->pushView(QStringLiteral("CustomerDashBoardView"), CheckoutRoute::nameAndCode(h));
     });
 }
 

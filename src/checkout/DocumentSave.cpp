@@ -9,6 +9,26 @@
 #include <QSqlError>
 #include <cmath>
 
+QString DocumentSaveResult::alertTitle() const {
+    switch (outcome) {
+    case Outcome::Saved: return {};
+    case Outcome::NoLines:
+    case Outcome::Incomplete: return QStringLiteral("تنبيه");
+    case Outcome::Failed: break;
+    }
+    return QStringLiteral("Error");
+}
+
+QString DocumentSaveResult::alertMessage() const {
+    switch (outcome) {
+    case Outcome::Saved: return {};
+    case Outcome::NoLines: return DocumentSave::NoLinesMessage;
+    case Outcome::Incomplete:
+    case Outcome::Failed: break;
+    }
+    return error;
+}
+
 DocumentSave::DocumentSave(Clock clock) : m_clock(std::move(clock)) {}
 
 bool DocumentSave::hasLoyaltyPhoto(const QSqlDatabase &db, double documentCode) {

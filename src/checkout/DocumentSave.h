@@ -32,6 +32,9 @@ struct DocumentSaveResult {
     Outcome outcome = Outcome::Failed;
     QString error;  // the driver's text when Failed; why, in Arabic, when Incomplete
     bool saved() const { return outcome == Outcome::Saved; }
+    // The dialog that tells why nothing was stored; empty texts when saved.
+    QString alertTitle() const;
+    QString alertMessage() const;
 };
 
 class DocumentSave {
@@ -42,6 +45,8 @@ public:
     inline static const QString NoTypeMessage = QStringLiteral("نوع المستند غير محدد، لم يتم الحفظ");
     inline static const QString NoCodeMessage = QStringLiteral("رقم المستند غير محدد، لم يتم الحفظ");
     inline static const QString NoCustomerMessage = QStringLiteral("الزبون غير محدد، لم يتم الحفظ");
+    inline static const QString NoLinesMessage = QStringLiteral("لا توجد أصناف في المستند، لم يتم الحفظ");
+    inline static const QString NoLoyaltyPhotoMessage = QStringLiteral("يجب عليك تصوير صورة واحد على الاقل");
 
     // Saves `doc` (the current document in practice). The clock is read once.
     DocumentSaveResult run(OrderClass &doc, const DocumentSaveInput &input) const;

@@ -4,14 +4,14 @@
 // document saves store. Members only, never instantiated.
 
 #include "core/NoValue.h"
+#include "platform/MobileServices.h"
 
 #include <QString>
 
-class MobileServices;
-
 namespace Globals {
 
-inline MobileServices *mobileServices = nullptr;  // made at start-up
+// Made at start-up. The platform layer keeps the pointer, so it never reaches up to this.
+inline MobileServices *&mobileServices = MobileServices::handle;
 
 inline double CustomerCode = NoValue;  // customer of the receipts archive / customer target
 inline QString CustomerName;

@@ -1,6 +1,5 @@
 #include "platform/MobileServices.h"
 
-#include "core/Globals.h"
 #include "platform/Navigator.h"
 
 #include <QApplication>
@@ -31,7 +30,7 @@ bool networkBackendLoaded() {
 MobileServices::MobileServices(QObject *parent) : QObject(parent) {}
 
 MobileServices &MobileServices::current() {
-    if (Globals::mobileServices) return *Globals::mobileServices;
+    if (handle) return *handle;
     static MobileServices own;
     return own;
 }

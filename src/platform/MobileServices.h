@@ -23,6 +23,8 @@ public:
 
     explicit MobileServices(QObject *parent = nullptr);
 
+    // The handle made at start-up (Globals::mobileServices names it); none before.
+    inline static MobileServices *handle = nullptr;
     // The one way every screen shows its messages: the handle made at start-up, or one of
     // our own when none was made, so that a message is never dropped.
     static MobileServices &current();

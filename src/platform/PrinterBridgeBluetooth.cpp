@@ -1,7 +1,5 @@
 #include "platform/PrinterBridgeBluetooth.h"
 
-#include "platform/PrintLog.h"
-
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>
@@ -20,17 +18,18 @@ constexpr int JobTimeoutMs = 30000;
 
 class PrintJob : public QObject {
 public:
-    PrintJob(const QBluetoothAddress &address, const QString &target, const QByteArray &data)
-        : m_target(target), m_data(data) {
+    PrintJob(const QBluetoothAddress &address, const QString &target, const QByteArray &data,
+             PrinterBridge::WrittenHandler written)
+        : m_target(target), m_data(data), m_onWritten(std::move(written)) {
         ++g_jobs;
         m_socket = new QBluetoothSocket(QBluetoothServiceInfo::RfcommProtocol, this);
         connect(m_socket, &QBluetoothSocket::connected, this, [this] { m_socket->write(m_data); });
         connect(m_socket, &QBluetoothSocket::bytesWritten, this, [this](qint64 n) {
             m_written += n;
             if (m_written >= m_data.size() && !m_logged) {
-                // A receipt written whole counts as printed: its reprint is a copy.
+                // A job written whole counts as printed (a receipt's reprint is then a copy).
                 m_logged = true;
-                PrintLog::recordPrinted(m_target);
+                if (m_onWritten) m_onWritten(m_target);
                 m_socket->disconnectFromService();
             }
         });
@@ -51,6 +50,7 @@ private:
     QBluetoothSocket *m_socket;
     QString m_target;
     QByteArray m_data;
+    PrinterBridge::WrittenHandler m_onWritten;
     bool m_logged = false;
     qint64 m_written = 0;
 };
@@ -82,5 +82,5 @@ void BluetoothPrinterBridge::print(const QString &target, const QString &zpl) {
         qCWarning(lcPrinter) << "print job dropped: this device has no Bluetooth adapter";
         return;
     }
-    new PrintJob(address, target, zpl.toUtf8());
+    new PrintJob(address, target, zpl.toUtf8(), m_written);
 }

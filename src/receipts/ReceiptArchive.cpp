@@ -4,7 +4,7 @@
 #include "core/Text.h"
 #include "core/database/ConfigTables.h"
 #include "core/records/Stored.h"
-#include "platform/PrintLog.h"
+#include "core/print/PrintLog.h"
 #include "receipts/ReceiptEntry.h"
 
 #include <QSqlRecord>

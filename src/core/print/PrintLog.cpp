@@ -1,4 +1,4 @@
-#include "platform/PrintLog.h"
+#include "core/print/PrintLog.h"
 
 #include "core/Sql.h"
 #include "platform/Storage.h"

@@ -1,7 +1,12 @@
 // The print side's log of receipts printed in full, which marks reprints as copies.
 #include "core/Sql.h"
-#include "platform/PrintLog.h"
+#include "core/print/PrintLog.h"
+#include "core/print/PrintOrder.h"
+#include "core/print/PrintTarget.h"
+#include "platform/Device.h"
+#include "platform/PrinterBridge.h"
 
+#include <QFile>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,6 +45,34 @@ private slots:
         QVERIFY(Sql::exec(db, "CREATE TABLE PrintLog (Code TEXT, Type TEXT, Dat TEXT)"));
         QVERIFY(PrintLog::recordPrinted("AA##7##P", path));
         QCOMPARE(Sql::scalar(db, "SELECT count(*) FROM PrintLog WHERE Code = '7' AND Type = 'P'").toInt(), 1);
+        Sql::closeConnection(db);
+    }
+
+    // The print path logs what its bridge reports written whole, and only that.
+    void printPathLogsWrittenJobs() {
+        struct Bridge : PrinterBridge {
+            bool writes;
+            explicit Bridge(bool w) : writes(w) {}
+            void discoverPrinters() override {}
+            void print(const QString &target, const QString &) override {
+                if (writes && m_written) m_written(target);
+            }
+        };
+        bool writes = true;
+        PrinterBridges::setFactory([&writes] { return std::make_unique<Bridge>(writes); });
+        Device::overrideManufacturer(QStringLiteral("samsung"));
+        QFile::remove(PrintLog::databasePath());
+        PrintOrder().Print("^XA^XZ", PrintTarget::receipt("AA:BB", "15"));
+        PrintOrder().Print("^XA^XZ", PrintTarget::document("AA:BB"));
+        writes = false;  // a job the printer never took whole
+        PrintOrder().Print("^XA^XZ", PrintTarget::receipt("AA:BB", "16"));
+        PrinterBridges::setFactory({});
+        Device::overrideManufacturer(std::nullopt);
+
+        QSqlDatabase db = Sql::openConnection(PrintLog::databasePath());
+        const auto rows = Sql::select(db, "SELECT Code || Type FROM PrintLog ORDER BY rowid");
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].value(0).toString(), QString("15P"));
         Sql::closeConnection(db);
     }
 };

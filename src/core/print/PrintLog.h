@@ -1,8 +1,8 @@
 #pragma once
 // The print side's log of receipts printed in full: table PrintLog (Code, Type) of
 // Printers.db in the documents directory. The receipts archive counts its rows to mark a
-// reprint as a copy; only the print side adds rows, once a receipt job has been written to
-// the printer whole.
+// reprint as a copy; only the print path adds rows, when the printer bridge reports that a
+// receipt job was written to the printer whole.
 
 #include <QString>
 
