@@ -8,6 +8,7 @@
 #include "core/Connection.h"
 #include "core/DocumentKinds.h"
 #include "core/Order.h"
+#include "core/Theme.h"
 #include "entry/Calculator.h"
 #include "entry/CalculatorPad.h"
 #include "platform/ActionBar.h"
@@ -53,7 +54,12 @@ CartView::CartView(QWidget *parent) : View(parent), m_editor(Order::Ord.Stock) {
     Lst = new QTableView(this);
     Lst->setObjectName(QStringLiteral("Lst"));
     Lst->setModel(new DocumentLinesModel(&Order::Ord.Stock, DocumentLinesModel::Kind::Amounts, this));
-    Lst->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The figures and their captions show whole; the item's name takes the rest and elides.
+    Lst->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Lst->horizontalHeader()->setSectionResizeMode(DocumentLinesModel::NameColumn, QHeaderView::Stretch);
+    // Rows a finger can tap: the stylesheet's item height does not reach a table's rows.
+    Lst->verticalHeader()->setMinimumSectionSize(Theme::TouchHeight);
+    Lst->verticalHeader()->setDefaultSectionSize(Theme::TouchHeight);
     Lst->verticalHeader()->hide();
     Lst->setSelectionBehavior(QAbstractItemView::SelectRows);
     Lst->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -12,6 +12,7 @@ class DocumentLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum class Kind { Amounts, Ticks };
+    static constexpr int NameColumn = 0;  // the item's name, of both kinds
     DocumentLinesModel(StockList *lines, Kind kind, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -5,5 +5,8 @@
 class QApplication;
 
 namespace Theme {
+// The least height of anything a finger taps: buttons' rows, list and table rows, tabs.
+inline constexpr int TouchHeight = 52;
+
 void apply(QApplication &app);
 }
