@@ -24,10 +24,10 @@ void Theme::apply(QApplication &app) {
         QCheckBox, QRadioButton { font-size: 14pt; min-height: 40px; }
         QCheckBox::indicator, QRadioButton::indicator { width: 28px; height: 28px; }
         QListView, QTableView, QTreeView { font-size: 14pt; background: white; border: 1px solid #d5dde4; }
-        QListView::item, QTableView::item { min-height: 52px; }
-        QTabBar::tab { min-height: 52px; min-width: 96px; font-size: 13pt; padding: 4px 12px; }
+        QListView::item, QTableView::item { min-height: %1px; }
+        QTabBar::tab { min-height: %1px; min-width: 96px; font-size: 13pt; padding: 4px 12px; }
         QTabBar::tab:selected { color: #0b5e7e; border-bottom: 4px solid #0b5e7e; }
         QScrollBar:vertical { width: 18px; }
         #Callout { background: white; border: 2px solid #0b5e7e; border-radius: 10px; }
-    )"));
+    )").arg(TouchHeight));
 }

@@ -5,5 +5,8 @@
 class QApplication;
 
 namespace Theme {
+// The least height of a row or key that a finger taps.
+inline constexpr int TouchHeight = 52;
+
 void apply(QApplication &app);
 }
