@@ -44,7 +44,8 @@ inline QHBoxLayout *itemIds(QWidget *panel, QLabel *serial, QLabel *external) {
     row->addWidget(serial);
     row->addSpacing(24);
     row->addWidget(caption(QStringLiteral("الرمز:"), QStringLiteral("LblExternalCode")));
-    row->addWidget(external, 1);
+    row->addWidget(external);
+    row->addStretch(1);
     return row;
 }
 

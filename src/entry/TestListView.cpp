@@ -141,6 +141,7 @@ void TestListView::build() {
     panelScroll->setWidgetResizable(true);
     panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panelScroll->setFixedWidth(400);
+    panelScroll->viewport()->setAutoFillBackground(false);  // the screen's own background shows
     QScroller::grabGesture(panelScroll->viewport(), QScroller::LeftMouseButtonGesture);
     auto *panel = new QWidget(panelScroll);
     panel->setObjectName(QStringLiteral("ItemPanel"));
@@ -234,13 +235,15 @@ void TestListView::build() {
     p->addWidget(m_desc);
     p->addStretch(1);
     panelScroll->setWidget(panel);
+    panel->setAutoFillBackground(false);
     panelColumn->addWidget(panelScroll, 1);
     auto *totalRow = new QHBoxLayout;
     totalRow->addWidget(new QLabel(QStringLiteral("المجموع"), content()));
     m_total = new QLabel(QStringLiteral("0"), content());
     m_total->setObjectName(QStringLiteral("TxtTotal"));
     m_total->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: #0b5e7e;"));
-    totalRow->addWidget(m_total, 1);
+    totalRow->addWidget(m_total);
+    totalRow->addStretch(1);  // the figure beside its caption
     panelColumn->addLayout(totalRow);
     root->addLayout(panelColumn);
 
@@ -411,7 +414,12 @@ void TestListView::syncPanel() {
 }
 
 void TestListView::viewActivate() {
-    const QSize size = m_lstm->viewport()->size();
+    // The tiles keep clear of the scroll bar that a long list brings and of their spacing, so
+    // the list never scrolls sideways.
+    QSize size = m_lstm->viewport()->size();
+    if (!m_lstm->verticalScrollBar()->isVisible())
+        size.rwidth() -= m_lstm->verticalScrollBar()->sizeHint().width();
+    size.rwidth() -= 2 * m_lstm->spacing();
     m_browser.activate(m_design.olderRows ? 0 : size.width(), m_design.olderRows ? 0 : size.height());
     m_total->setText(m_entry.TxtTotal);
     syncPanel();

@@ -21,6 +21,8 @@
 #include "customers/CustomerDashBoardView.h"
 #include "customers/DashTiles.h"
 #include "customers/DashboardHost.h"
+#include "entry/EntryFrame.h"
+#include "entry/TestListView.h"
 #include "platform/Callout.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
@@ -331,7 +333,20 @@ private slots:
                  return detail && detail->viewName() == QLatin1String("CustomerDetailedView")
                             ? QString() : QStringLiteral("the order detail is not shown");
              }},
-            {"list entry", onDashboard(A::Invoice, QStringLiteral("ListViewTab"))},
+            {"list entry",
+             [this] {
+                 if (QString e = onDashboard(DashAction::Invoice, QStringLiteral("ListViewTab"))(); !e.isEmpty()) return e;
+                 // An item in the panel: its name, serial and external code shown.
+                 auto *frame = qobject_cast<EntryFrame *>(m_nav->activeView());
+                 auto *screen = frame ? qobject_cast<TestListView *>(frame->inner()->activeView()) : nullptr;
+                 if (!screen) return QStringLiteral("no list entry screen");
+                 screen->browser().allItems();
+                 if (screen->browser().items()->size() == 0) return QStringLiteral("no items listed");
+                 screen->tapItem(3);
+                 settle();
+                 return screen->findChild<QLabel *>(QStringLiteral("TxtSerial"))->text().isEmpty()
+                            ? QStringLiteral("the tapped item shows no serial") : QString();
+             }},
             {"suggested order entry", onDashboard(A::SuggestedOrder, QStringLiteral("ListViewTab"))},
             {"order entry", onDashboard(A::Order, QStringLiteral("TestGrid"), true)},
             {"grid entry", onDashboard(A::OrderGrid, QStringLiteral("gridTab"), true)},
