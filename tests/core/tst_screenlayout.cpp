@@ -56,6 +56,9 @@ const QString Password = QStringLiteral("layout-pass");
 // The customer of the day's documents: a name that ends in a number and an external code.
 constexpr int Customer = 1015;
 
+// Screens laid out otherwise on purpose, with the reason; none of the road's asks for it.
+const QMap<QString, QString> LaidOutOtherwise = {};
+
 // Screens whose faults are mended in other branches (the cart's rows, the receipt's cheque
 // grid and bank list, the history's order detail bar, the dashboard's card and edit tab):
 // their rows print what is left and skip while it is. Empty this list when those have landed.
@@ -441,6 +444,7 @@ private slots:
 
     void screenShowsWhole() {
         QFETCH(QString, screen);
+        if (LaidOutOtherwise.contains(screen)) QSKIP(qPrintable(LaidOutOtherwise.value(screen)));
         closeCallouts();
         m_nav->popToFirstView();
         settle();

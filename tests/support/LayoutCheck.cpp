@@ -83,6 +83,13 @@ QRect inRoot(const QWidget *w, const QWidget *root) {
     return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
 }
 
+QString shownText(const QWidget *w) {
+    if (auto *l = qobject_cast<const QLabel *>(w)) return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w)) return b->text();
+    if (auto *e = qobject_cast<const QLineEdit *>(w)) return e->text();
+    return QString();
+}
+
 bool shown(const QWidget *w) { return w->isVisible() && !w->isWindow() && w->width() > 0 && w->height() > 0; }
 
 // Views' own parts (viewports, scroll bar containers, corner widgets) are the toolkit's.
@@ -150,7 +157,7 @@ void LayoutCheck::visit(QWidget *w, QWidget *root, bool inScroll, QList<Fault> &
             const QRect parentRect = w->parentWidget()->rect().adjusted(-Slack, -Slack, Slack, Slack);
             const QRect rootRect = root->rect().adjusted(-Slack, -Slack, Slack, Slack);
             if (!parentRect.contains(w->geometry()) || !rootRect.contains(inRoot(w, root)))
-                out << Fault{Kind::Outside, describe(w), QString(), inRoot(w, root),
+                out << Fault{Kind::Outside, describe(w), shownText(w), inRoot(w, root),
                              QStringLiteral("parent %1 is %2x%3")
                                  .arg(describe(w->parentWidget()))
                                  .arg(w->parentWidget()->width())
@@ -245,15 +252,9 @@ void LayoutCheck::checkSiblings(QWidget *parent, QWidget *root, QList<Fault> &ou
         for (int j = i + 1; j < kids.size(); ++j) {
             const QRect both = kids[i]->geometry().intersected(kids[j]->geometry());
             if (both.width() <= Slack || both.height() <= Slack) continue;
-            const auto text = [](const QWidget *w) {
-                if (auto *l = qobject_cast<const QLabel *>(w)) return l->text();
-                if (auto *b = qobject_cast<const QAbstractButton *>(w)) return b->text();
-                if (auto *e = qobject_cast<const QLineEdit *>(w)) return e->text();
-                return QString();
-            };
-            out << Fault{Kind::Overlap, describe(kids[i]), text(kids[i]), inRoot(kids[i], root),
+            out << Fault{Kind::Overlap, describe(kids[i]), shownText(kids[i]), inRoot(kids[i], root),
                          QStringLiteral("overlaps %1 \"%2\" at %3,%4 %5x%6 by %7x%8")
-                             .arg(describe(kids[j]), text(kids[j]))
+                             .arg(describe(kids[j]), shownText(kids[j]))
                              .arg(inRoot(kids[j], root).x())
                              .arg(inRoot(kids[j], root).y())
                              .arg(kids[j]->width())
