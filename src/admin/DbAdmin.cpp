@@ -77,11 +77,18 @@ DbAdmin::DbAdmin() {
     scroll->setWidgetResizable(true);
     QScroller::grabGesture(scroll->viewport(), QScroller::LeftMouseButtonGesture);
     auto *page = new QWidget(scroll);
-    auto *columns = new QHBoxLayout(page);
-    auto *fields = new QFormLayout;
+    auto *pageLayout = new QVBoxLayout(page);
     const auto edit = [page](const char *name) { return named(new QLineEdit(page), name); };
+    // The server address runs the page's whole width: it is read whole before a save.
+    auto *server = new QFormLayout;
+    server->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    server->addRow(QStringLiteral("عنوان الخادم"), TxtWDSl = edit("TxtWDSl"));
+    pageLayout->addLayout(server);
+    auto *columns = new QHBoxLayout;
+    pageLayout->addLayout(columns);
+    pageLayout->addStretch(1);
+    auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("رقم الجهاز"), TXtDeviceId = edit("TXtDeviceId"));
-    fields->addRow(QStringLiteral("عنوان الخادم"), TxtWDSl = edit("TxtWDSl"));
     fields->addRow(QStringLiteral("الكثافة"), TXtDeviceId0 = edit("TXtDeviceId0"));
     fields->addRow(QStringLiteral("صفوف الأصناف"), TxtListViewCount = edit("TxtListViewCount"));
     fields->addRow(QStringLiteral("أعمدة الأصناف"), TxtCatalogCount = edit("TxtCatalogCount"));
@@ -110,14 +117,14 @@ DbAdmin::DbAdmin() {
     }
     columns->addLayout(flags, 3);
     scroll->setWidget(page);
-    root->addWidget(scroll, 3);
+    root->addWidget(scroll, 1);
 
     auto *side = new QVBoxLayout;
     Lst = named(new QListView(content()), "Lst");
     m_presetModel = new QStandardItemModel(this);
     Lst->setModel(m_presetModel);
     Lst->setWordWrap(true);
-    Lst->setTextElideMode(Qt::ElideMiddle);
+    Lst->setTextElideMode(Qt::ElideNone);  // an address shows whole, wrapped
     Lst->setSpacing(6);
     Lst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QScroller::grabGesture(Lst->viewport(), QScroller::LeftMouseButtonGesture);
@@ -127,7 +134,11 @@ DbAdmin::DbAdmin() {
     Lbl->setWordWrap(true);
     Lbl->setStyleSheet(QStringLiteral("color: #b3261e;"));
     side->addWidget(Lbl);
-    root->addLayout(side, 2);
+    // The presets wrap their addresses; the settings page takes the rest of the width.
+    auto *sideBox = new QWidget(content());
+    sideBox->setLayout(side);
+    sideBox->setFixedWidth(360);
+    root->addWidget(sideBox);
 }
 
 DbAdmin::~DbAdmin() = default;

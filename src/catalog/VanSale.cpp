@@ -125,12 +125,9 @@ void VanSale::build() {
     m_txtName->setMinimumHeight(48);
     m_txtName->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold;"));
     p->addWidget(m_txtName);
-    auto *ids = new QHBoxLayout;
     m_serial = makeLabel(QStringLiteral("TxtSerial"), panel);
     m_external = makeLabel(QStringLiteral("TxtExternalCode"), panel);
-    ids->addWidget(m_serial);
-    ids->addWidget(m_external, 1);
-    p->addLayout(ids);
+    p->addLayout(EntryControls::itemIds(panel, m_serial, m_external));
     auto *grid = new QGridLayout;
     stepRow(panel, grid, 0, QStringLiteral("الكمية"), Field::Qty, QStringLiteral("TxtQtyZ"),
             QStringLiteral("cmdPlus"), QStringLiteral("CmdMin"));

@@ -2,6 +2,10 @@
 // The lists and keys of the entry screens: finger-scrolled lists of uniform rows and keys
 // no smaller than a finger.
 
+#include "core/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QScroller>
@@ -21,8 +25,28 @@ inline QListView *list(QWidget *parent, const QString &name) {
 inline QPushButton *key(const QString &text, const QString &name, QWidget *parent, int minWidth = 56) {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setMinimumSize(minWidth, 52);
+    b->setMinimumSize(minWidth, Theme::TouchHeight);
     return b;
+}
+
+// The item's serial and external code, each after its caption: bare, the two numbers above
+// the quantity read as figures of the line.
+inline QHBoxLayout *itemIds(QWidget *panel, QLabel *serial, QLabel *external) {
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    const auto caption = [panel](const QString &text, const QString &name) {
+        auto *l = new QLabel(text, panel);
+        l->setObjectName(name);
+        l->setStyleSheet(QStringLiteral("color: #5b6b7a;"));
+        return l;
+    };
+    row->addWidget(caption(QStringLiteral("التسلسل:"), QStringLiteral("LblSerial")));
+    row->addWidget(serial);
+    row->addSpacing(24);
+    row->addWidget(caption(QStringLiteral("الرمز:"), QStringLiteral("LblExternalCode")));
+    row->addWidget(external);
+    row->addStretch(1);
+    return row;
 }
 
 }  // namespace EntryControls

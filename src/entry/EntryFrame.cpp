@@ -34,10 +34,19 @@ EntryFrame::EntryFrame(Design design, QWidget *parent)
     m_customer->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold;"));
     auto *labels = new QHBoxLayout;
     labels->setContentsMargins(12, 4, 12, 4);
+    labels->setSpacing(6);
     labels->addWidget(m_customer);
     if (m_design.externalCode) {
+        // Apart from the name and under its caption: a name that ends in a number would
+        // otherwise run into the code and read as one figure.
+        labels->addSpacing(24);
+        m_externalCaption = new QLabel(QStringLiteral("رمز الزبون:"), content());
+        m_externalCaption->setObjectName(QStringLiteral("LblCustomerCodeCaption"));
+        m_externalCaption->setStyleSheet(QStringLiteral("color: #5b6b7a;"));
+        labels->addWidget(m_externalCaption);
         m_external = new QLabel(content());
         m_external->setObjectName(QStringLiteral("LblCustomer0"));
+        m_external->setStyleSheet(QStringLiteral("font-size: 15pt;"));
         labels->addWidget(m_external);
     }
     labels->addStretch(1);
@@ -57,7 +66,10 @@ void EntryFrame::creationComplete() {
 void EntryFrame::viewActivate() {
     const Header &hdr = Order::Ord.Hdr;
     m_customer->setText(hdr.CustName);
-    if (m_external) m_external->setText(hdr.ExternalCode);
+    if (m_external) {
+        m_external->setText(hdr.ExternalCode);
+        m_externalCaption->setVisible(!hdr.ExternalCode.isEmpty());
+    }
     if (dataValue(QStringLiteral("ShowMainTab")).toInt() == 1) {
         if (View *host = hostView()) {
             host->actionBar()->hide();

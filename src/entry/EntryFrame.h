@@ -40,6 +40,7 @@ private:
     Design m_design;
     QLabel *m_customer;   // LblCustomer
     QLabel *m_external = nullptr;  // LblCustomer0
+    QLabel *m_externalCaption = nullptr;
     QPushButton *m_back;  // CmdBack
     Navigator *m_inner;
 };

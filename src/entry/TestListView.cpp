@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
 #include <QVBoxLayout>
@@ -131,7 +132,18 @@ void TestListView::build() {
     root->addWidget(m_firstGroup, 1);
 
     // Item panel.
-    auto *panel = new QWidget(content());
+    // The panel scrolls when the document type adds rows to it (a suggested order's minimum);
+    // the document total stays in view below it.
+    auto *panelColumn = new QVBoxLayout;
+    auto *panelScroll = new QScrollArea(content());
+    panelScroll->setObjectName(QStringLiteral("ItemPanelScroll"));
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelScroll->setFixedWidth(400);
+    panelScroll->viewport()->setAutoFillBackground(false);  // the screen's own background shows
+    QScroller::grabGesture(panelScroll->viewport(), QScroller::LeftMouseButtonGesture);
+    auto *panel = new QWidget(panelScroll);
     panel->setObjectName(QStringLiteral("ItemPanel"));
     panel->setFixedWidth(380);
     auto *p = new QVBoxLayout(panel);
@@ -141,14 +153,11 @@ void TestListView::build() {
     m_txtName->setWordWrap(true);
     m_txtName->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold;"));
     p->addWidget(m_txtName);
-    auto *ids = new QHBoxLayout;
     m_serial = new QLabel(panel);
     m_serial->setObjectName(QStringLiteral("TxtSerial"));
     m_external = new QLabel(panel);
     m_external->setObjectName(QStringLiteral("TxtExternalCode"));
-    ids->addWidget(m_serial);
-    ids->addWidget(m_external);
-    p->addLayout(ids);
+    p->addLayout(EntryControls::itemIds(panel, m_serial, m_external));
 
     auto stepRow = [&](QGridLayout *g, int row, const QString &caption, Field f, const QString &field,
                        const QString &plus, const QString &minus) {
@@ -225,14 +234,18 @@ void TestListView::build() {
     m_desc->setObjectName(QStringLiteral("TxtDesc"));
     p->addWidget(m_desc);
     p->addStretch(1);
+    panelScroll->setWidget(panel);
+    panel->setAutoFillBackground(false);
+    panelColumn->addWidget(panelScroll, 1);
     auto *totalRow = new QHBoxLayout;
-    totalRow->addWidget(new QLabel(QStringLiteral("المجموع"), panel));
-    m_total = new QLabel(QStringLiteral("0"), panel);
+    totalRow->addWidget(new QLabel(QStringLiteral("المجموع"), content()));
+    m_total = new QLabel(QStringLiteral("0"), content());
     m_total->setObjectName(QStringLiteral("TxtTotal"));
     m_total->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: #0b5e7e;"));
-    totalRow->addWidget(m_total, 1);
-    p->addLayout(totalRow);
-    root->addWidget(panel);
+    totalRow->addWidget(m_total);
+    totalRow->addStretch(1);  // the figure beside its caption
+    panelColumn->addLayout(totalRow);
+    root->addLayout(panelColumn);
 
     m_entry.TxtSearch = m_search;
     m_search->installEventFilter(this);
@@ -401,7 +414,12 @@ void TestListView::syncPanel() {
 }
 
 void TestListView::viewActivate() {
-    const QSize size = m_lstm->viewport()->size();
+    // The tiles keep clear of the scroll bar that a long list brings and of their spacing, so
+    // the list never scrolls sideways.
+    QSize size = m_lstm->viewport()->size();
+    if (!m_lstm->verticalScrollBar()->isVisible())
+        size.rwidth() -= m_lstm->verticalScrollBar()->sizeHint().width();
+    size.rwidth() -= 2 * m_lstm->spacing();
     m_browser.activate(m_design.olderRows ? 0 : size.width(), m_design.olderRows ? 0 : size.height());
     m_total->setText(m_entry.TxtTotal);
     syncPanel();

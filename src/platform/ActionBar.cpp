@@ -10,7 +10,7 @@ ActionBar::ActionBar(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
     setMinimumHeight(64);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 6, 12, 6);
+    row->setContentsMargins(12, 2, 12, 2);  // the theme's keys are 60 high: they fit the bar whole
     m_navigation = new QHBoxLayout;
     m_actions = new QHBoxLayout;
     m_title = new QLabel(this);

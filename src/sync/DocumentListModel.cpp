@@ -39,9 +39,14 @@ void DocumentListModel::setUp(QTableView *grid, DocumentListModel *model, const 
     grid->setModel(model);
     CaptionHeaderRenderer *header = CaptionHeaderRenderer::install(grid, captions(buttonCaption));
     header->setStretchLastSection(false);
-    header->setMinimumSectionSize(120);  // a stored date or a status name on one line
+    // Each column as wide as its caption and cells, so the status at the far end shows
+    // whole; the customer's name and the remarks share the room left and elide.
+    header->setMinimumSectionSize(48);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(3, QHeaderView::Stretch);  // the customer's name takes the room left
+    header->setSectionResizeMode(3, QHeaderView::Stretch);
+    header->setSectionResizeMode(6, QHeaderView::Stretch);
+    grid->setTextElideMode(Qt::ElideRight);
+    grid->setWordWrap(false);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(56);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
