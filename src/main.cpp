@@ -1,9 +1,9 @@
+#include "core/AppLocale.h"
 #include "core/PasswordHash.h"
 #include "core/Theme.h"
 #include "core/Vendrolix.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -52,7 +52,7 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Vendrolix"));
     Vendrolix::prepareDensity(argc, argv);
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QStringLiteral("ar_JO")));
+    AppLocale::apply();
     Theme::apply(app);
     Vendrolix vendrolix;
     vendrolix.start();

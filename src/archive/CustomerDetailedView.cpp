@@ -3,6 +3,7 @@
 #include "archive/CustomerHistoryHost.h"
 #include "archive/CustomerOrderDetail.h"
 #include "archive/DeleteConfirmCallout.h"
+#include "archive/DetailHead.h"
 #include "archive/DetailLinesModel.h"
 #include "archive/DocumentPictureCallout.h"
 #include "archive/DocumentReopen.h"
@@ -23,37 +24,15 @@
 #include <QPushButton>
 #include <QTableView>
 
-namespace {
-
-TapLabel *titleLabel(const QString &text, const QString &name, const QString &style) {
-    auto *label = new TapLabel(text);
-    label->setObjectName(name);
-    label->setStyleSheet(style);
-    return label;
-}
-
-}  // namespace
-
 CustomerDetailedView::CustomerDetailedView(QWidget *parent) : View(parent), m_model(new DetailLinesModel(this)) {
     setLayoutDirection(Qt::RightToLeft);
-    setTitle(QString());
+    // The bar holds the title and the buttons; the customer and the total sit under it, as in
+    // the archive's detail, where they have room and the screen's colours.
+    setTitle(QStringLiteral("تفاصيل طلبية الزبون"));
+    TxtCode = actionBar()->titleLabel();
     connect(actionBar()->addNavigationButton(QStringLiteral("رجوع"), QStringLiteral("CmdBack"),
                                              QStringLiteral(":/dash-return.svg")),
             &QPushButton::clicked, this, &CustomerDetailedView::back);
-
-    const QString caption = QStringLiteral("font-size: 14pt; color: #555;");
-    const QString value = QStringLiteral("font-size: 18pt; font-weight: bold; color: #0b5e7e;");
-    LblCustomer0 = titleLabel(QStringLiteral("الزبون:"), QStringLiteral("LblCustomer0"), caption);
-    TxtCustomer = titleLabel(QString(), QStringLiteral("TxtCustomer"), value);
-    LblCustomer1 = titleLabel(QStringLiteral("المجموع:"), QStringLiteral("LblCustomer1"), caption);
-    TxtTotal = titleLabel(QString(), QStringLiteral("TxtTotal"), value);
-    TxtCode = titleLabel(QStringLiteral("طلبية"), QStringLiteral("TxtCode"), caption);
-    auto *ww = titleLabel(QStringLiteral("تفاصيل"), QStringLiteral("ww"), caption);
-    for (QLabel *l : {static_cast<QLabel *>(ww), TxtCode, static_cast<QLabel *>(LblCustomer0),
-                      static_cast<QLabel *>(TxtCustomer), static_cast<QLabel *>(LblCustomer1), TxtTotal})
-        actionBar()->addActionWidget(l);
-    for (TapLabel *l : {LblCustomer0, LblCustomer1, TxtCustomer})
-        connect(l, &TapLabel::tapped, this, &CustomerDetailedView::back);
 
     CmdEdit = actionBar()->addActionButton(QStringLiteral("تعديل"), QStringLiteral("CmdEdit"));
     Cmdd = actionBar()->addActionButton(QStringLiteral("حذف"), QStringLiteral("Cmdd"), QStringLiteral(":/dash-remove.svg"));
@@ -67,6 +46,15 @@ CustomerDetailedView::CustomerDetailedView(QWidget *parent) : View(parent), m_mo
 
     auto *layout = new QVBoxLayout(content());
     layout->setContentsMargins(20, 12, 20, 12);
+    const DetailHead head =
+        DetailHead::addTo(layout, content(), QStringLiteral("LblCustomer0"), QStringLiteral("LblCustomer1"));
+    LblCustomer0 = head.customerCaption;
+    TxtCustomer = head.customer;
+    LblCustomer1 = head.totalCaption;
+    TxtTotal = head.total;
+    for (TapLabel *l : {LblCustomer0, LblCustomer1, TxtCustomer})
+        connect(l, &TapLabel::tapped, this, &CustomerDetailedView::back);
+
     Lst = new QTableView(content());
     Lst->setObjectName(QStringLiteral("Lst"));
     DetailLinesModel::setUp(Lst, m_model);

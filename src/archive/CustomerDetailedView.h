@@ -31,7 +31,7 @@ public:
     QTableView *Lst = nullptr;
     TapLabel *LblCustomer0 = nullptr;
     TapLabel *LblCustomer1 = nullptr;
-    QLabel *TxtCode = nullptr;
+    QLabel *TxtCode = nullptr;  // the title of the bar
     TapLabel *TxtCustomer = nullptr;
     QLabel *TxtTotal = nullptr;
     QPushButton *CmdEdit = nullptr;

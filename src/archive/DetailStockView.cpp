@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveHost.h"
 #include "archive/DeleteConfirmCallout.h"
+#include "archive/DetailHead.h"
 #include "archive/DetailLinesModel.h"
 #include "archive/DocumentPictureCallout.h"
 #include "archive/DocumentReopen.h"
@@ -39,23 +40,11 @@ DetailStockView::DetailStockView(QWidget *parent) : View(parent), m_model(new De
 
     auto *layout = new QVBoxLayout(content());
     layout->setContentsMargins(20, 12, 20, 12);
-    auto *top = new QHBoxLayout;
-    auto *ww = new TapLabel(QStringLiteral("الزبون:"), content());
-    ww->setObjectName(QStringLiteral("ww"));
-    TxtCustomer = new TapLabel(QString(), content());
-    TxtCustomer->setObjectName(QStringLiteral("TxtCustomer"));
-    TxtCustomer->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: #0b5e7e;"));
-    auto *LblCustomer0 = new TapLabel(QStringLiteral("المجموع:"), content());
-    LblCustomer0->setObjectName(QStringLiteral("LblCustomer0"));
-    TxtTotal = new TapLabel(QString(), content());
-    TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
-    TxtTotal->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
-    for (TapLabel *l : {ww, TxtCustomer, LblCustomer0}) connect(l, &TapLabel::tapped, this, &DetailStockView::back);
-    top->addWidget(ww);
-    top->addWidget(TxtCustomer, 1);
-    top->addWidget(LblCustomer0);
-    top->addWidget(TxtTotal);
-    layout->addLayout(top);
+    const DetailHead head = DetailHead::addTo(layout, content(), QStringLiteral("ww"), QStringLiteral("LblCustomer0"));
+    TxtCustomer = head.customer;
+    TxtTotal = head.total;
+    for (TapLabel *l : {head.customerCaption, TxtCustomer, head.totalCaption})
+        connect(l, &TapLabel::tapped, this, &DetailStockView::back);
 
     Lst = new QTableView(content());
     Lst->setObjectName(QStringLiteral("Lst"));

@@ -1,5 +1,6 @@
 #include "core/NewHome.h"
 
+#include "core/AppLocale.h"
 #include "core/Connection.h"
 #include "core/Globals.h"
 #include "core/HomeTile.h"
@@ -10,7 +11,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -135,7 +135,7 @@ void NewHome::creationComplete() {
 }
 
 void NewHome::viewActivate() {
-    QLocale::setDefault(QLocale(QStringLiteral("ar_JO")));
+    AppLocale::apply();
     m_menu.activate(Connection::sqlConnection);
     showState();
 }

@@ -13,6 +13,8 @@ public:
     explicit ActionBar(QWidget *parent = nullptr);
     void setTitle(const QString &title);
     QString title() const;
+    // The label that shows the title, for a screen that names it.
+    QLabel *titleLabel() const { return m_title; }
     QPushButton *addNavigationButton(const QString &text, const QString &objectName,
                                      const QString &iconPath = {});
     // A gap in the navigation area, between the buttons added before and after it.

@@ -7,6 +7,7 @@
 #include "archive/DayListModel.h"
 #include "archive/DetailLinesModel.h"
 #include "core/Order.h"
+#include "core/Theme.h"
 #include "platform/ActionBar.h"
 #include "platform/MobileServices.h"
 #include "platform/TapLabel.h"
@@ -35,6 +36,25 @@ QString shownButtons(const CustomerDetailedView *v) {
     for (const QPushButton *b : {v->Cmdd, v->CmdEdit, v->CmdCopy0, v->CmdPrint})
         if (!b->isHidden()) out << b->objectName();
     return out.join(' ');
+}
+
+// Customer 7 with order 4 of one line of item 101, for the real dashboard.
+bool orderOfCustomer7(CustomerFixture &db, const QString &name, double qty, double price) {
+    return db.addCustomer(7, name) && db.run("INSERT INTO Item (ItemCode, ItemName, Price) VALUES (101, 'عصير', 1.5)") &&
+           db.run("INSERT INTO Header (Code, Type, Customer, Dat, Status, CustName)"
+                  " VALUES (4, 'O', '7', '2026-03-05', 0, :N)", {{":N", name}}) &&
+           db.run("INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price, Price2, Equivalance, Discount)"
+                  " VALUES (4, 'O', 101, :Q, :P, 0, 0, 0)", {{":Q", qty}, {":P", price}});
+}
+
+// WCAG contrast ratio of two colours, 1 to 21.
+double contrast(const QColor &a, const QColor &b) {
+    const auto lum = [](const QColor &c) {
+        const auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const double x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
 void clickRow(QTableView *grid, int row) {
@@ -381,17 +401,63 @@ private slots:
         QVERIFY(screens.dash->mainCalls.isEmpty());
     }
 
+    // The detail as the dashboard gives it room in a 1280 x 800 window, with the application's
+    // fonts, theme and direction: every button of its bar shows its caption whole, and the
+    // title, the customer and the total (captions and values) are shown whole in a colour
+    // that stands out from what is drawn behind them.
+    void detailAt1280() {
+        Theme::apply(*qApp);
+        DashboardHarness h;
+        HistoryScreens::registerOurs();
+        QVERIFY(orderOfCustomer7(h.db, "مؤسسة الريان التجارية للمواد الغذائية", 1234, 11.125));
+        h.nav.resize(1280, 800);
+        h.nav.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.nav));
+        h.open(7, "مؤسسة الريان التجارية للمواد الغذائية");
+        h.dash->Execute(DashAction::OrderArchive);
+        auto *history = qobject_cast<CustomerHistoryMain *>(h.dash->TbDash->navigatorAt(1)->activeView());
+        QVERIFY(history);
+        HistoryScreens::tab<CustomerHistoryView>(history, CustomerHistoryHost::ListTab)->touchRow(0);
+        auto *detail = HistoryScreens::tab<CustomerDetailedView>(history, CustomerHistoryHost::DetailTab);
+        QVERIFY(detail && detail->isVisible());
+        QCoreApplication::processEvents();
+        const QImage shot = h.nav.grab().toImage();
+        if (const QString path = qEnvironmentVariable("VX_HISTORYDETAIL_PNG"); !path.isEmpty()) shot.save(path);
+        const QRect window = h.nav.rect();
+
+        for (QPushButton *b : detail->actionBar()->findChildren<QPushButton *>()) {
+            if (!b->isVisible()) continue;
+            QVERIFY2(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height(),
+                     qPrintable(b->text()));
+            QVERIFY2(window.contains(QRect(b->mapTo(&h.nav, QPoint(0, 0)), b->size())), qPrintable(b->text()));
+        }
+        QCOMPARE(detail->TxtTotal->text(), QString("13728.25"));
+        QCOMPARE(detail->TxtCustomer->text(), QString("مؤسسة الريان التجارية للمواد الغذائية"));
+        for (QLabel *l : {detail->TxtCode, static_cast<QLabel *>(detail->LblCustomer0), static_cast<QLabel *>(detail->TxtCustomer),
+                          static_cast<QLabel *>(detail->LblCustomer1), detail->TxtTotal}) {
+            QVERIFY2(l->isVisible(), qPrintable(l->text()));
+            const int needed = l->fontMetrics().horizontalAdvance(l->text());
+            QVERIFY2(l->contentsRect().width() >= needed && l->height() >= l->fontMetrics().height(),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(l->text()).arg(l->width()).arg(needed)));
+            const QRect at(l->mapTo(&h.nav, QPoint(0, 0)), l->size());
+            QVERIFY2(window.contains(at), qPrintable(l->text()));
+            // The label's own text colour, as its style sheet sets it, against the pixel behind
+            // it at a corner no glyph reaches.
+            const QColor text = l->palette().color(l->foregroundRole());
+            const QColor behind = shot.pixelColor(at.topLeft() * shot.devicePixelRatio());
+            QVERIFY2(contrast(text, behind) >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3")
+                                                                   .arg(l->text(), text.name(), behind.name())));
+        }
+        QCOMPARE(detail->TxtCode->text(), QString("تفاصيل طلبية الزبون"));
+        qApp->setStyleSheet(QString());
+    }
+
     // Through the real dashboard: the order-archive tile, the entry frame on the main
     // navigator, the tile again from the detail, the tasks tile.
     void onTheDashboard() {
         DashboardHarness h;
         HistoryScreens::registerOurs();  // over the harness's stand-ins
-        QVERIFY(h.db.addCustomer(7, "بقالة الأمل"));
-        QVERIFY(h.db.run("INSERT INTO Item (ItemCode, ItemName, Price) VALUES (101, 'عصير', 1.5)"));
-        QVERIFY(h.db.run("INSERT INTO Header (Code, Type, Customer, Dat, Status, CustName)"
-                         " VALUES (4, 'O', '7', '2026-03-05', 0, 'بقالة الأمل')"));
-        QVERIFY(h.db.run("INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price, Price2, Equivalance, Discount)"
-                         " VALUES (4, 'O', 101, 2, 1.5, 0, 0, 0)"));
+        QVERIFY(orderOfCustomer7(h.db, "بقالة الأمل", 2, 1.5));
         h.open(7, "بقالة الأمل");
         h.dash->Execute(DashAction::OrderArchive);
         QCOMPARE(h.dash->TbDash->selectedIndex(), int(DashboardHost::HistoryTab));

@@ -284,6 +284,60 @@ private slots:
         QCOMPARE(o.faults, 1);  // and only once
     }
 
+    // The whole text a fault hands to the screens: the client's own words in Arabic with the
+    // technical detail after them; a server's own fault text as it came. %1 stands for the
+    // description address.
+    void faultTexts_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no description")
+            << "no-wsdl" << "تعذّر تحميل وصف خدمة الخادم: %1: Error transferring %1 - server replied: Not Found";
+        QTest::newRow("description unreadable")
+            << "junk-wsdl"
+            << "وصف خدمة الخادم غير صالح: %1: The service description is not well-formed XML (line 1): "
+               "Premature end of document.";
+        QTest::newRow("refused port") << "refused"
+                                      << "تعذّر تحميل وصف خدمة الخادم، رفض الخادم الاتصال: %1: Connection refused";
+        QTest::newRow("time-out") << "held" << "انتهت مهلة انتظار رد الخادم: Operation canceled";
+        QTest::newRow("unreadable reply") << "raw-text" << "تعذّرت قراءة رد الخادم: Premature end of document.";
+        QTest::newRow("another operation's reply")
+            << "raw-wrong"
+            << "تعذّرت قراءة رد الخادم: The reply holds <CheckSentResponse> where <SaveOrdersNewResponse> was expected.";
+        QTest::newRow("error status") << "http" << "أجاب الخادم برسالة خطأ: HTTP 503 Service Unavailable";
+        QTest::newRow("server fault") << "fault" << "Order 12 & 13 rejected";
+        QTest::newRow("server fault in Arabic") << "fault-ar" << "Server was unable to process request. ---> المستودع مغلق";
+    }
+    void faultTexts() {
+        QFETCH(QString, setup);
+        QFETCH(QString, shown);
+        FakeCompanyServer server(plainShape());
+        const QString op = QStringLiteral("SaveOrdersNew");
+        QString wsdl = server.wsdlUrl().toString();
+        if (setup == "no-wsdl") server.setDescriptionAvailable(false);
+        if (setup == "junk-wsdl") {
+            server.putFile("Service.wsdl", "<definitions>unclosed");
+            wsdl = server.fileUrl("Service.wsdl").toString();
+        }
+        if (setup == "refused") wsdl = QStringLiteral("http://127.0.0.1:%1/VendrolixWS/Service.asmx?WSDL").arg(closedPort());
+        if (setup == "held") {
+            server.setReply(op, Reply::result("1").held());
+            WebRequests::setIdleTimeoutMs(300);
+        }
+        if (setup == "raw-text") server.setReply(op, Reply::raw("1"));
+        if (setup == "raw-wrong")
+            server.setReply(op, Reply::raw("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                                           "<CheckSentResponse xmlns=\"http://tempuri.org/\"/></s:Body></s:Envelope>"));
+        if (setup == "http") server.setReply(op, Reply::httpError(503));
+        if (setup == "fault") server.setReply(op, Reply::fault("Order 12 & 13 rejected"));
+        if (setup == "fault-ar") server.setReply(op, Reply::fault("Server was unable to process request. ---> المستودع مغلق"));
+        Device device(wsdl);
+        Service service;
+        Outcome o;
+        service.SaveOrdersNew("<Order/>", o.onText(), o.onFault());
+        QTRY_VERIFY(o.done());
+        QCOMPARE(o.fault, shown.contains("%1") ? shown.arg(wsdl) : shown);
+    }
+
     void oneCallPerOperationAtATime() {
         FakeCompanyServer server(otherShape());
         server.setReply("SaveOrdersNew", Reply::result("1").held());

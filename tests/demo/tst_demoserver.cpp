@@ -3,6 +3,7 @@
 #include "BuiltDb.h"
 #include "DemoCompanyServer.h"
 #include "core/service/Service.h"
+#include "receipts/ChequeRows.h"
 #include "sync/MasterDataRefill.h"
 #include "sync/MasterDataXml.h"
 
@@ -111,6 +112,20 @@ private slots:
         QCOMPARE(db.scalar("SELECT count(*) FROM Item WHERE ItemCode IN (SELECT ItemCode FROM SalesManItemTarget)").toInt(), items);
         QCOMPARE(db.scalar("SELECT count(DISTINCT ItemCode) FROM ItemImages").toInt(), items);
         QCOMPARE(db.scalar("SELECT count(*) FROM ItemImages").toInt(), items);
+        // Every cheque is a sample customer's, and that customer's cheques tab lists them: the
+        // cheques it lists add up to the cheque balance his card shows.
+        const auto cheques = db.rows("SELECT checkSource, Amount FROM ChequeTrans");
+        QVERIFY(!cheques.isEmpty());
+        for (const QSqlRecord &r : cheques) {
+            const QString source = r.value("checkSource").toString();
+            const auto customer = db.rows("SELECT CheqBalance FROM Customers WHERE Code = :C", {{":C", source.toInt()}});
+            QVERIFY2(customer.size() == 1 && !source.isEmpty(), qPrintable(source));
+            const auto listed = ChequeRows::load(Connection::sqlConnection, source.toDouble());
+            QVERIFY(listed && !listed->isEmpty());
+            double sum = 0;
+            for (const WsItem &w : *listed) sum += w.Amount;
+            QCOMPARE(sum, customer.first().value("CheqBalance").toDouble());
+        }
         for (const char *day : {"Sat", "Sun", "Mon", "Tues", "Wed", "Thur", "Fri"})
             for (const QString &column : {QString::fromLatin1(day), QString::fromLatin1(day) + u'1'})
                 QVERIFY2(db.scalar(QStringLiteral("SELECT count(*) FROM SalesManCustomers WHERE %1 = 1").arg(column)).toInt() > 0,

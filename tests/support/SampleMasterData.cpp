@@ -154,12 +154,13 @@ void SampleMasterData::write(QIODevice *out, const Sizes &s, const QString &pass
                                    .arg(1000 + c)
                                    .arg(balance));
         b.insert("AccountBalances", QStringLiteral("INSERT INTO TempAccounts (Balance, Code) VALUES ('%1', '%2')").arg(balance).arg(1000 + c));
+        // The cheques are the customer's own, so the cheques tab lists what the card's balance counts.
         if (c % 5 == 0) {
             b.row("AccountCheques", {{"Insert", QString::number(1000 + c)}, {"CheqBalance", QString::number(c * 10)}});
             b.row("ChequeTrans", {{"BankCode", "1"}, {"BankAccount", QStringLiteral("ACC%1").arg(c)}, {"bankBranch", "الرئيسي"},
                                   {"CheqNo", QString::number(50000 + c)}, {"DueDate", "2027/01/15"}, {"dat", "2026-12-01"},
                                   {"Amount", QString::number(c * 10)}, {"name", QStringLiteral("زبون %1").arg(c)},
-                                  {"checkSource", "1"}});
+                                  {"checkSource", QString::number(1000 + c)}});
         }
     }
     // Tops have Parent -1; every category's path runs from its top down to itself.

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QSettings>
+#include <QTcpServer>
 #include <QListView>
 #include <QPushButton>
 #include <QTabBar>
@@ -46,6 +47,21 @@ class TstSendAll : public QObject {
 
 private slots:
     void cleanup() { ViewRegistry::remove("CustomerDashBoardView"); }
+
+    // The case the hub was seen with: no server behind the address. The list shows the
+    // client's words as the client hands them.
+    void listTellsAnUnreachableServerInArabic() {
+        UploadScreens s;
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const QString wsdl = QStringLiteral("http://127.0.0.1:%1/VendrolixWS/Service.asmx?WSDL").arg(closed.serverPort());
+        closed.close();
+        QVERIFY(s.f.exec("UPDATE DeviceInfo SET WSDl = :W", {{":W", wsdl}}));
+        auto *v = s.push<SendAllOrdersView>("SendAllOrdersView");
+        QTRY_VERIFY(!v->er->text().isEmpty());
+        QCOMPARE(v->er->text(), "تعذّر تحميل وصف خدمة الخادم، رفض الخادم الاتصال: " + wsdl + ": Connection refused");
+        QCOMPARE(UploadScreens::dialogs(), QStringList{"|" + SendFailed});
+    }
 
     void hubBack_data() {
         QTest::addColumn<QVariantMap>("data");

@@ -45,6 +45,34 @@ const Service::OperationInfo *findOperation(const QString &name) {
         if (op.name == name) return &op;
     return nullptr;
 }
+
+// The client's own words are the screens' language; the technical detail after the colon is
+// for the support desk. A server's own fault text is never put through here.
+QString told(const QString &words, const QString &detail) {
+    return detail.isEmpty() ? words : words + QStringLiteral(": ") + detail;
+}
+
+const QString DescriptionNotLoaded = QStringLiteral("تعذّر تحميل وصف خدمة الخادم");
+const QString DescriptionUnusable = QStringLiteral("وصف خدمة الخادم غير صالح");
+const QString NotAnHttpAddress = QStringLiteral("عنوان خدمة الخادم ليس عنوان HTTP");
+const QString NoSuchOperation = QStringLiteral("خدمة الخادم لا تعرف هذه العملية");
+const QString WrongArguments = QStringLiteral("عدد القيم المرسلة لا يطابق وصف خدمة الخادم");
+const QString StillPending = QStringLiteral("الطلب السابق لهذه العملية ما زال ينتظر رد الخادم");
+const QString ServerError = QStringLiteral("أجاب الخادم برسالة خطأ");
+const QString UnreadableReply = QStringLiteral("تعذّرت قراءة رد الخادم");
+
+// Why no answer came. The client aborts nothing itself, so a cancelled request is the idle
+// time-out of the process's web requests.
+QString noAnswer(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("رفض الخادم الاتصال");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: return QStringLiteral("انتهت مهلة انتظار رد الخادم");
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("تعذّر العثور على الخادم");
+    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("قطع الخادم الاتصال");
+    default: return QStringLiteral("تعذّر الاتصال بالخادم");
+    }
+}
 }  // namespace
 
 QString Service::defaultWSDLURL() {
@@ -77,7 +105,7 @@ std::optional<ServiceFault> Service::lastFault(const QString &operation) const {
 void Service::loadDescription() {
     const QUrl url(m_wsdlUrl);
     if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https")) {
-        m_descriptionError = QStringLiteral("The service address \"%1\" is not an HTTP address.").arg(m_wsdlUrl);
+        m_descriptionError = told(NotAnHttpAddress, m_wsdlUrl);
         return;
     }
     QNetworkRequest request(url);
@@ -91,13 +119,16 @@ void Service::descriptionFinished() {
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-        m_descriptionError = QStringLiteral("The service description could not be loaded from %1: %2")
-                                 .arg(m_wsdlUrl, reply->errorString());
+        // With no HTTP answer at all, say why; an answer with an error status speaks for itself.
+        const QString words = status ? DescriptionNotLoaded
+                                     : DescriptionNotLoaded + QStringLiteral("، ") + noAnswer(reply->error());
+        const QString detail = reply->error() != QNetworkReply::NoError ? reply->errorString()
+                                                                          : QStringLiteral("HTTP %1").arg(status);
+        m_descriptionError = told(words, m_wsdlUrl + QStringLiteral(": ") + detail);
     } else {
         QString error;
         m_description = ServiceDescription::parse(reply->readAll(), ServiceName, PortName, reply->url(), &error);
-        if (!m_description) m_descriptionError = QStringLiteral("The service description at %1 cannot be used: %2")
-                                                     .arg(m_wsdlUrl, error);
+        if (!m_description) m_descriptionError = told(DescriptionUnusable, m_wsdlUrl + QStringLiteral(": ") + error);
     }
     const QList<Call> waiting = std::exchange(m_waiting, {});
     for (const Call &c : waiting) send(c);
@@ -109,14 +140,14 @@ void Service::call(const QString &operation, const QVariantList &arguments, Resu
     if (!findOperation(operation)) {
         // Not an operation of this service: nothing is pending, so only the handler hears of it.
         QTimer::singleShot(0, this, [onFault = c.onFault, operation] {
-            if (onFault) onFault(QStringLiteral("The service has no operation \"%1\".").arg(operation));
+            if (onFault) onFault(told(NoSuchOperation, operation));
         });
         return;
     }
     if (m_pending.contains(operation)) {
         // The pending call stays as it is; this one is refused without being sent.
         QTimer::singleShot(0, this, [onFault = c.onFault, operation] {
-            if (onFault) onFault(QStringLiteral("A call of \"%1\" is still pending.").arg(operation));
+            if (onFault) onFault(told(StillPending, operation));
         });
         return;
     }
@@ -136,14 +167,13 @@ void Service::send(Call call) {
     if (m_descriptionError) return failLater(call, {ServiceFault::Kind::Description, *m_descriptionError});
     const ServiceDescription::Operation *op = m_description->operation(call.operation);
     if (!op)
-        return failLater(call, {ServiceFault::Kind::Description,
-                                QStringLiteral("The service description has no operation \"%1\".").arg(call.operation)});
+        return failLater(call, {ServiceFault::Kind::Description, told(NoSuchOperation, call.operation)});
     if (op->parameters.size() != call.arguments.size())
         return failLater(call, {ServiceFault::Kind::Usage,
-                                QStringLiteral("\"%1\" takes %2 arguments in the service description; %3 were given.")
-                                    .arg(call.operation)
-                                    .arg(op->parameters.size())
-                                    .arg(call.arguments.size())});
+                                told(WrongArguments, QStringLiteral("%1: %2 / %3")
+                                                         .arg(call.operation)
+                                                         .arg(op->parameters.size())
+                                                         .arg(call.arguments.size()))});
     QNetworkRequest request(m_description->address());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml; charset=utf-8"));
     request.setRawHeader("SOAPAction", '"' + op->soapAction.toUtf8() + '"');
@@ -156,20 +186,22 @@ void Service::replyFinished(QNetworkReply *reply, const Call &call) {
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        return fail(call, {ServiceFault::Kind::Transport, reply->errorString()});
+        return fail(call, {ServiceFault::Kind::Transport, told(noAnswer(reply->error()), reply->errorString())});
     const SoapMessage::Reply r = SoapMessage::read(reply->readAll(), *m_description->operation(call.operation));
     if (r.kind == SoapMessage::Reply::Kind::Fault)
         return fail(call, {ServiceFault::Kind::Soap, r.message.isEmpty() ? r.faultCode : r.message});
     const int code = status.toInt();
     if (code < 200 || code >= 300)
         return fail(call, {ServiceFault::Kind::Http,
-                           QStringLiteral("HTTP %1 %2")
-                               .arg(code)
-                               .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())});
+                           told(ServerError, QStringLiteral("HTTP %1 %2")
+                                                 .arg(code)
+                                                 .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
+                                                          .toString())
+                                                 .trimmed())});
     if (reply->error() != QNetworkReply::NoError)
-        return fail(call, {ServiceFault::Kind::Transport, reply->errorString()});
+        return fail(call, {ServiceFault::Kind::Transport, told(noAnswer(reply->error()), reply->errorString())});
     if (r.kind == SoapMessage::Reply::Kind::Unreadable)
-        return fail(call, {ServiceFault::Kind::Unreadable, r.message});
+        return fail(call, {ServiceFault::Kind::Unreadable, told(UnreadableReply, r.message)});
 
     switch (findOperation(call.operation)->result) {
     case ResultType::Number: {
@@ -177,7 +209,7 @@ void Service::replyFinished(QNetworkReply *reply, const Call &call) {
         const double v = r.result.trimmed().toDouble(&ok);
         if (!ok)
             return fail(call, {ServiceFault::Kind::Unreadable,
-                               QStringLiteral("The result of \"%1\" is not a number.").arg(call.operation)});
+                               told(UnreadableReply, QStringLiteral("%1: \"%2\"").arg(call.operation, r.result))});
         return succeed(call, v);
     }
     case ResultType::Text:
