@@ -1,7 +1,10 @@
 #include "receipts/CurrencyRnd.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QPainter>
+#include <QScroller>
+#include <QStandardItemModel>
 
 void CurrencyRnd::paint(QPainter *painter, const QStyleOptionViewItem &option,
                         const QModelIndex &index) const {
@@ -26,3 +29,31 @@ void CurrencyRnd::paint(QPainter *painter, const QStyleOptionViewItem &option,
 }
 
 QSize CurrencyRnd::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const { return {216, 38}; }
+
+QListView *CurrencyRnd::makeList(const QString &objectName, QWidget *parent) {
+    auto *list = new QListView(parent);
+    list->setObjectName(objectName);
+    list->setModel(new QStandardItemModel(list));
+    list->setItemDelegate(new CurrencyRnd(list));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setUniformItemSizes(true);
+    QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
+    return list;
+}
+
+void CurrencyRnd::fill(QListView *list, const QList<std::array<QString, 3>> &rows) {
+    auto *model = qobject_cast<QStandardItemModel *>(list->model());
+    if (!model) return;
+    model->clear();
+    for (const auto &row : rows) {
+        auto *item = new QStandardItem;
+        item->setData(row[0], CodeRole);
+        item->setData(row[1], NameRole);
+        item->setData(row[2], RateRole);
+        item->setEditable(false);
+        model->appendRow(item);
+    }
+    if (model->rowCount() > 0) list->setCurrentIndex(model->index(0, 0));
+}

@@ -12,6 +12,7 @@ class ReceiptLinesModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    static constexpr int DueDateColumn = 4;
     static QStringList captions();  // "" for the picture column, then the seven fields
 
     void setLines(const QList<TblTrans> &lines);

@@ -2,6 +2,7 @@
 
 #include "core/NoValue.h"
 #include "core/Sql.h"
+#include "core/Text.h"
 #include "core/database/ConfigTables.h"
 #include "core/records/Stored.h"
 
@@ -39,4 +40,16 @@ ReceiptSetup ReceiptSetup::read(const QSqlDatabase &db, const QString &customerC
                         s.banks.append({Stored::readText(r.value(0)), Stored::readText(r.value(1))});
                     });
     return s;
+}
+
+QList<std::array<QString, 3>> ReceiptSetup::currencyRows() const {
+    QList<std::array<QString, 3>> rows;
+    for (const ReceiptCurrency &c : currencies) rows.append({NumberText(c.code), c.name, NumberText(c.rate)});
+    return rows;
+}
+
+QList<std::array<QString, 3>> ReceiptSetup::bankRows() const {
+    QList<std::array<QString, 3>> rows;
+    for (const ReceiptBank &b : banks) rows.append({b.externalCode, b.name, b.externalCode});
+    return rows;
 }

@@ -4,11 +4,13 @@
 // and the currency and bank lists in table order. A part that cannot be read keeps its
 // default (no printer, no percent, no requirement, an empty list) without stopping the rest.
 
+#include "receipts/ReceiptEntry.h"
 #include "receipts/ReceiptSave.h"
 
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <array>
 
 struct ReceiptBank {
     QString externalCode;
@@ -25,4 +27,11 @@ struct ReceiptSetup {
     QList<ReceiptBank> banks;
 
     static ReceiptSetup read(const QSqlDatabase &db, const QString &customerCode);
+
+    // What an entry must pass for this customer and these settings.
+    ReceiptRules rules() const { return {discountPercent, needsId, needsAccount}; }
+    // The rows of the two three-field lists: currencies as (code, name, rate), banks as
+    // (external code, name, external code again), in table order.
+    QList<std::array<QString, 3>> currencyRows() const;
+    QList<std::array<QString, 3>> bankRows() const;
 };
