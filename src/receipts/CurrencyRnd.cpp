@@ -1,5 +1,7 @@
 #include "receipts/CurrencyRnd.h"
 
+#include "core/Theme.h"
+
 #include <QApplication>
 #include <QListView>
 #include <QPainter>
@@ -28,7 +30,10 @@ void CurrencyRnd::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->restore();
 }
 
-QSize CurrencyRnd::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const { return {216, 38}; }
+// Taller than its 38 px of text: the row is tapped to choose the bank or currency.
+QSize CurrencyRnd::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const {
+    return {216, Theme::TouchHeight};
+}
 
 QListView *CurrencyRnd::makeList(const QString &objectName, QWidget *parent) {
     auto *list = new QListView(parent);

@@ -1,5 +1,5 @@
 #pragma once
-// A row of three texts, 216 by 38, for the currency list (code, name, rate) and the bank
+// A row of three texts, 216 wide and of touch height, for the currency list (code, name, rate) and the bank
 // list (external code, name, external code again). The list's items carry the three texts
 // in the roles below; the row only draws them.
 

@@ -5,6 +5,8 @@
 // them all, so nothing is cut and nothing scrolls sideways. A tap on a line is the screen's
 // to handle (it removes the line).
 
+#include "core/Theme.h"
+
 #include <QTableView>
 
 class ReceiptLinesModel;
@@ -12,7 +14,7 @@ class ReceiptLinesModel;
 class ReceiptLinesGrid : public QTableView {
     Q_OBJECT
 public:
-    static constexpr int RowHeight = 52;  // the theme's touch height
+    static constexpr int RowHeight = Theme::TouchHeight;
     static constexpr int PictureWidth = 64;
 
     explicit ReceiptLinesGrid(QWidget *parent = nullptr);

@@ -59,12 +59,7 @@ constexpr int Customer = 1015;
 // Screens laid out otherwise on purpose, with the reason; none of the road's asks for it.
 const QMap<QString, QString> LaidOutOtherwise = {};
 
-// Screens whose faults are mended in other branches (the cart's rows, the receipt's cheque
-// grid and bank list, the history's order detail bar, the dashboard's card and edit tab):
-// their rows print what is left and skip while it is. Empty this list when those have landed.
-const QStringList PendingElsewhere = {QStringLiteral("cart"), QStringLiteral("receipt"),
-                                      QStringLiteral("cheque receipt"), QStringLiteral("customer order detail"),
-                                      QStringLiteral("dashboard card"), QStringLiteral("dashboard edit")};
+const QStringList PendingElsewhere = {QStringLiteral("dashboard card"), QStringLiteral("dashboard edit")};
 }  // namespace
 
 class TstScreenLayout : public QObject {

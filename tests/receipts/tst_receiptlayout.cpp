@@ -16,7 +16,6 @@
 using H = ReceiptScreenHarness;
 
 namespace {
-constexpr int TouchHeight = 52;    // the theme's row height for lists a finger taps
 constexpr int HeaderPadding = 12;  // what the caption header keeps free around its text
 }  // namespace
 
@@ -68,7 +67,7 @@ private slots:
         const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
         const QFontMetrics cells(grid->font());
         for (int r = 0; r < model->rowCount(); ++r) {
-            QVERIFY2(grid->rowHeight(r) >= TouchHeight, qPrintable(QString::number(grid->rowHeight(r))));
+            QVERIFY2(grid->rowHeight(r) >= Theme::TouchHeight, qPrintable(QString::number(grid->rowHeight(r))));
             for (int c = 1; c < model->columnCount(); ++c) {
                 const QString text = model->index(r, c).data().toString();
                 const int needed = cells.horizontalAdvance(text) + margin;
