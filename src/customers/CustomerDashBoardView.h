@@ -3,6 +3,7 @@
 // and the customer's tabs. Pushed with {Nam: name, Cod: code}.
 
 #include "customers/CustomerDashboardStore.h"
+#include "customers/DashCustomerPanel.h"
 #include "customers/DashboardHost.h"
 #include "customers/DocumentStart.h"
 #include "platform/Callout.h"
@@ -13,31 +14,21 @@
 #include <memory>
 
 class DashTileModel;
+struct DashStep;
 class QLabel;
 class QListView;
 class QPushButton;
 class TabbedNavigator;
 namespace Sql { class OwnConnection; }
 
-class CustomerDashBoardView : public View, public DashboardHost {
+// The customer panel's labels (LblCustomer, LblCustomerCode, TxtTel, TXtBalance, lblBalanc,
+// TxtEmail, TxtX, TxtY, PicCash, PicCheq, CmdAging, LblType) come from DashCustomerControls.
+class CustomerDashBoardView : public View, public DashboardHost, public DashCustomerControls {
     Q_OBJECT
 public:
     explicit CustomerDashBoardView(QWidget *parent = nullptr);
     ~CustomerDashBoardView() override;
 
-    // Read by the tabs through their host.
-    QLabel *LblCustomer = nullptr;
-    QLabel *LblCustomerCode = nullptr;  // always a plain number
-    QLabel *TxtTel = nullptr;           // the customer's ExternalCode
-    QLabel *TXtBalance = nullptr;
-    QLabel *lblBalanc = nullptr;
-    QLabel *TxtEmail = nullptr;
-    QLabel *TxtX = nullptr;
-    QLabel *TxtY = nullptr;
-    QLabel *PicCash = nullptr;
-    QLabel *PicCheq = nullptr;
-    QLabel *CmdAging = nullptr;
-    QLabel *LblType = nullptr;
     QListView *LstItems = nullptr;
     TabbedNavigator *TbDash = nullptr;
     QPushButton *Ext = nullptr;
@@ -84,7 +75,7 @@ public:
     Callout *ClsVisit() const { return m_closeVisit; }
 
     // The resource path shown by a picture label.
-    static QString pictureOf(const QLabel *label);
+    static QString pictureOf(const QLabel *label) { return DashCustomerPanel::pictureOf(label); }
 
 protected:
     void creationComplete() override;
@@ -101,6 +92,9 @@ private:
     void readVisitButtons();
     void startOrder(int entryMode);
     void startDocument(const QString &type, const QString &frame, const QVariantMap &data);
+    void startPlanned(const DashStep &step);
+    void startFamiliesCount(const DashStep &step);
+    void openStatement();
     void pushOnDashboard(const QString &name, const QVariantMap &data = {});
     bool acceptRename(const QString &name, bool storeName);
     CustomerDashboardStore store() const;
@@ -108,6 +102,7 @@ private:
     QVariant codeValue() const;
 
     mutable std::unique_ptr<Sql::OwnConnection> m_db;  // one for the whole visit
+    DashCustomerPanel *m_panel = nullptr;
     DashTileModel *m_tiles = nullptr;
     QPointer<Callout> m_visitType;
     QPointer<Callout> m_rename;

@@ -82,6 +82,12 @@ QString CustomerDashboardStore::picture(double code) const {
                                         {{QStringLiteral(":T1"), Stored::number(code)}}));
 }
 
+std::optional<int> CustomerDashboardStore::statementChoice() const {
+    const ConfigTables::DeviceInfo device = ConfigTables::readDeviceInfo(m_db);
+    if (!device.hasRow()) return std::nullopt;
+    return device.OpStatement.value_or(0);
+}
+
 bool CustomerDashboardStore::newerAging() const {
     return ConfigTables::readSettings(m_db).Aging2.value_or(0) == 1;
 }

@@ -33,12 +33,20 @@ public:
     DebtFlag debtFlag(double code) const;
     // None also when the reports cannot be read.
     VisitReport latestVisitReport(double code) const;
+    // CmdStart shows only with visits started by hand and no report waiting to be finished
+    // or sent; CmdDaily shows only for an unfinished report.
+    static bool startsVisit(VisitReport latest, bool byHand) {
+        return byHand && (latest == VisitReport::None || latest == VisitReport::Sent);
+    }
     // ManualVisit of Settings is 1; no value when the table cannot be read.
     std::optional<bool> manualVisits() const;
     // CustomerBalance of SalesManGeneralSettings reads "0"; no value without a row.
     std::optional<bool> showsBalance() const;
     // Picture of the customer's row (a file or a web address); empty without one.
     QString picture(double code) const;
+    // OpStatement of DeviceInfo, 0 when empty: which statement screen opens; no value
+    // without a row.
+    std::optional<int> statementChoice() const;
     // Aging2 of Settings is 1: the aging tab shows the newer aging.
     bool newerAging() const;
     // Stores the typed name in the customer's row; false with the driver's text in *error.

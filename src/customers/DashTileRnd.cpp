@@ -3,9 +3,11 @@
 #include "customers/DashTileModel.h"
 
 #include <QHash>
+#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScroller>
 #include <QSvgRenderer>
 
 namespace {
@@ -60,4 +62,23 @@ void DashTileRnd::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
 QSize DashTileRnd::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const {
     return {CellWidth, CellHeight};
+}
+
+void DashTileRnd::shapeList(QListView *list, int rows) {
+    list->setViewMode(QListView::IconMode);
+    list->setFlow(QListView::LeftToRight);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setMovement(QListView::Static);
+    list->setUniformItemSizes(true);
+    list->setSpacing(2);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // scrolled by finger
+    list->setFixedHeight(rows * (CellHeight + 4) + 8);
+    list->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    list->setItemDelegate(new DashTileRnd(list));
+    QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
 }

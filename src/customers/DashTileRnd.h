@@ -5,6 +5,8 @@
 
 #include <QStyledItemDelegate>
 
+class QListView;
+
 // One tile in a fixed cell: the picture above its caption.
 class DashTileRnd : public QStyledItemDelegate {
     Q_OBJECT
@@ -12,6 +14,10 @@ public:
     static constexpr int CellWidth = 111;
     static constexpr int CellHeight = 103;
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Shapes `list` as a wrapping grid of tiles `rows` cells high, scrolled by finger, and
+    // draws its rows with a renderer of this kind.
+    static void shapeList(QListView *list, int rows);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

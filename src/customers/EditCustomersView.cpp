@@ -7,10 +7,14 @@
 #include "platform/ViewRegistry.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
+#include <QVBoxLayout>
 
 namespace {
 // Warehouse codes compared as values: the text "1" is the number 1.
@@ -23,53 +27,83 @@ bool sameValue(const QVariant &a, const QVariant &b) {
 }  // namespace
 
 void EditCustomersView::creationComplete() {
-    auto *grid = new QGridLayout(content());
+    // Two columns, the boxes beside the warehouse list and the actions, fit the height the
+    // dashboard gives its tabs; the scroll area keeps a shorter space from growing the dashboard.
+    auto *scroll = new QScrollArea(content());
+    scroll->setObjectName(QStringLiteral("EditScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, #EditPage { background: transparent; }"));
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("EditPage"));
+    scroll->setWidget(page);
+    scroll->viewport()->setAutoFillBackground(false);
+    QScroller::grabGesture(scroll->viewport(), QScroller::LeftMouseButtonGesture);
+    auto *outer = new QVBoxLayout(content());
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    auto *columns = new QHBoxLayout(page);
+    columns->setSpacing(24);
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(8);
+    auto *side = new QVBoxLayout;
+    side->setSpacing(8);
+    columns->addLayout(grid, 3);
+    columns->addLayout(side, 2);
+
     int row = 0;
-    auto box = [&](const char *name, const QString &caption, bool clearKey) {
-        auto *e = new QLineEdit(content());
+    auto clearKey = [&](QLineEdit *box, const QString &name, int column) {
+        auto *clear = new QPushButton(QStringLiteral("مسح"), page);
+        clear->setObjectName(name);
+        connect(clear, &QPushButton::clicked, box, &QLineEdit::clear);
+        grid->addWidget(clear, row, column);
+    };
+    auto box = [&](const char *name, const QString &caption, bool withClearKey) {
+        auto *e = new QLineEdit(page);
         e->setObjectName(QLatin1String(name));
-        grid->addWidget(new QLabel(caption, content()), row, 0);
+        grid->addWidget(new QLabel(caption, page), row, 0);
         grid->addWidget(e, row, 1);
-        if (clearKey) {
-            auto *clear = new QPushButton(QStringLiteral("مسح"), content());
-            clear->setObjectName(QStringLiteral("Clear") + QLatin1String(name));
-            connect(clear, &QPushButton::clicked, e, &QLineEdit::clear);
-            grid->addWidget(clear, row, 2);
-        }
+        if (withClearKey) clearKey(e, QStringLiteral("Clear") + QLatin1String(name), 2);
         ++row;
         return e;
     };
     TxtName = box("TxtName", QStringLiteral("الاسم"), true);
-    // The name has a second clear key, on the far side of its box.
-    auto *clearName = new QPushButton(QStringLiteral("مسح"), content());
-    clearName->setObjectName(QStringLiteral("ClearTxtName2"));
-    connect(clearName, &QPushButton::clicked, TxtName, &QLineEdit::clear);
-    grid->addWidget(clearName, row - 1, 3);
+    --row;
+    clearKey(TxtName, QStringLiteral("ClearTxtName2"), 3);  // the name has a second clear key
+    ++row;
     TxtTelephone = box("TxtTelephone", QStringLiteral("الهاتف"), true);
     TxtAddress0 = box("TxtAddress0", QStringLiteral("العنوان"), true);
     TxtCode = box("TxtCode", QStringLiteral("الرمز"), false);
-    Lst2 = new QListWidget(content());
-    Lst2->setObjectName(QStringLiteral("Lst2"));
-    grid->addWidget(new QLabel(QStringLiteral("المستودع"), content()), row, 0);
-    grid->addWidget(Lst2, row++, 1, 1, 3);
-    LblError = new QLabel(content());
+    LblError = new QLabel(page);
     LblError->setObjectName(QStringLiteral("LblError"));
     LblError->setWordWrap(true);
     grid->addWidget(LblError, row++, 0, 1, 4);
-    CmdSave = new QPushButton(QStringLiteral("حفظ"), content());
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+
+    side->addWidget(new QLabel(QStringLiteral("المستودع"), page));
+    Lst2 = new QListWidget(page);
+    Lst2->setObjectName(QStringLiteral("Lst2"));
+    Lst2->setMinimumHeight(3 * 52 + 4);  // three rows a finger can tap
+    side->addWidget(Lst2, 1);
+    CmdSave = new QPushButton(QStringLiteral("حفظ"), page);
     CmdSave->setObjectName(QStringLiteral("CmdSave"));
-    auto *saveLabel = new QPushButton(QStringLiteral("حفظ التعديلات"), content());
+    auto *saveLabel = new QPushButton(QStringLiteral("حفظ التعديلات"), page);
     saveLabel->setObjectName(QStringLiteral("LblCustomer1"));
     saveLabel->setFlat(true);
-    cmddelete = new QPushButton(QStringLiteral("حذف"), content());
+    cmddelete = new QPushButton(QStringLiteral("حذف"), page);
     cmddelete->setObjectName(QStringLiteral("cmddelete"));
-    LblCustomer0 = new QPushButton(QStringLiteral("حذف الزبون"), content());
+    LblCustomer0 = new QPushButton(QStringLiteral("حذف الزبون"), page);
     LblCustomer0->setObjectName(QStringLiteral("LblCustomer0"));
     LblCustomer0->setFlat(true);
-    grid->addWidget(CmdSave, row, 0);
-    grid->addWidget(saveLabel, row, 1);
-    grid->addWidget(cmddelete, ++row, 0);
-    grid->addWidget(LblCustomer0, row, 1);
+    for (const auto &[key, label] : {std::pair{CmdSave, saveLabel}, std::pair{cmddelete, LblCustomer0}}) {
+        auto *actions = new QHBoxLayout;
+        actions->addWidget(key);
+        actions->addWidget(label, 1);
+        side->addLayout(actions);
+    }
     connect(CmdSave, &QPushButton::clicked, this, &EditCustomersView::save);
     connect(saveLabel, &QPushButton::clicked, this, &EditCustomersView::save);
     connect(cmddelete, &QPushButton::clicked, this, &EditCustomersView::remove);

@@ -21,7 +21,10 @@ GPSView::GPSView(QWidget *parent)
     : View(parent), m_uic(new QWidget(content())), m_note(new QLabel(content())) {
     m_uic->setObjectName(QStringLiteral("uic"));
     m_note->setObjectName(QStringLiteral("LblMapService"));
+    // The note wraps and keeps the height of all its lines; the map takes what is left.
     m_note->setWordWrap(true);
+    m_note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_uic->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     new QVBoxLayout(m_uic);
     m_uic->layout()->setContentsMargins(0, 0, 0, 0);
     auto *layout = new QVBoxLayout(content());
@@ -42,6 +45,7 @@ void GPSView::viewActivate() {
     const MapSettings settings = MapSettings::load();
     delete m_map;
     m_map = new MapView(settings, position, 3, m_uic);
+    m_map->setMinimumSize(0, 0);  // a short page shows less of the map, never the map below it
     m_uic->layout()->addWidget(m_map);
 
     m_geocoder = Geocoder::create(settings, this);
