@@ -38,6 +38,11 @@ CustomerCardView::CustomerCardView(QWidget *parent) : View(parent) {
     name->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold; color: #0b5e7e;"));
     auto *code = valueLabel("TxtCode");
     code->setStyleSheet(QStringLiteral("font-size: 16pt; color: #5b6b7a;"));
+    // Their fonts are larger than the value labels' floor: never lower than their own line.
+    for (QLabel *big : {name, code}) {
+        big->setMinimumHeight(0);
+        big->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    }
     head->addWidget(name, 1);
     head->addWidget(code);
     layout->addLayout(head);

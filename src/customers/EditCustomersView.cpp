@@ -50,7 +50,7 @@ void EditCustomersView::creationComplete() {
     grid->setVerticalSpacing(8);
     auto *side = new QVBoxLayout;
     side->setSpacing(8);
-    columns->addLayout(grid, 3);
+    columns->addLayout(grid, 5);  // the boxes show a long name whole
     columns->addLayout(side, 2);
 
     int row = 0;

@@ -59,7 +59,6 @@ constexpr int Customer = 1015;
 // Screens laid out otherwise on purpose, with the reason; none of the road's asks for it.
 const QMap<QString, QString> LaidOutOtherwise = {};
 
-const QStringList PendingElsewhere = {QStringLiteral("dashboard card"), QStringLiteral("dashboard edit")};
 }  // namespace
 
 class TstScreenLayout : public QObject {
@@ -452,10 +451,6 @@ private slots:
         if (qEnvironmentVariableIsSet("VX_LAYOUT_SHOTS"))
             m_app->grab().save(QDir(qEnvironmentVariable("VX_LAYOUT_SHOTS")).filePath(screen + QStringLiteral(".png")));
         const QString lines = screen + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "));
-        if (!faults.isEmpty() && PendingElsewhere.contains(screen)) {
-            qWarning("%s", qPrintable(lines));
-            QSKIP("mended in another branch; its faults are listed above");
-        }
         QVERIFY2(faults.isEmpty(), qPrintable(lines));
     }
 };

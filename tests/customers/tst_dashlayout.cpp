@@ -2,7 +2,7 @@
 // 1280x800, with the application's fonts, theme and right-to-left direction: each tab keeps
 // the window at that size, and the edit tab and the location page show every control whole.
 #include "CustomerFixture.h"
-#include "ScreenFit.h"
+#include "LayoutCheck.h"
 #include "core/Globals.h"
 #include "core/Theme.h"
 #include "core/Vendrolix.h"
@@ -15,7 +15,9 @@
 #include "platform/Navigator.h"
 #include "platform/TabbedNavigator.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QLocale>
 #include <QScrollArea>
@@ -96,9 +98,7 @@ private slots:
         QVERIFY(edit);
         QCOMPARE(app->size(), Tablet);
         QCOMPARE(edit->TxtName->text(), QString("مؤسسة الريان التجارية للمواد الغذائية"));
-        noneOf(ScreenFit::overlaps(edit));
-        noneOf(ScreenFit::cutTexts(edit));
-        noneOf(ScreenFit::outsideWindow(edit));
+        noneOf(LayoutCheck(Theme::TouchHeight).report(edit));
         // All of it in view without scrolling, the delete label included.
         auto *scroll = edit->findChild<QScrollArea *>();
         QVERIFY(scroll);
@@ -108,7 +108,7 @@ private slots:
             QVERIFY2(view.contains(QRect(w->mapTo(app.get(), QPoint()), w->size())), qPrintable(w->objectName()));
         // The warehouse list shows rows a finger can tap, more than one of them.
         const int row = edit->Lst2->visualItemRect(edit->Lst2->item(0)).height();
-        QVERIFY(row >= 52);
+        QVERIFY(row >= Theme::TouchHeight);
         QVERIFY(edit->Lst2->viewport()->height() >= 3 * row);
     }
 
@@ -131,13 +131,10 @@ private slots:
         QVERIFY(map->serviceNote()->isVisible());
         QVERIFY(map->serviceNote()->text().contains(GPSView::NoTilesText));
         QCOMPARE(app->size(), size);
-        const QStringList cut = ScreenFit::cutTexts(page), outside = ScreenFit::outsideWindow(page),
-                          overlapping = ScreenFit::overlaps(page);
+        const QStringList faults = LayoutCheck(Theme::TouchHeight).report(page);
         app->resize(Tablet);
         QCoreApplication::processEvents();
-        noneOf(cut);
-        noneOf(outside);
-        noneOf(overlapping);
+        noneOf(faults);
     }
 };
 
