@@ -189,7 +189,7 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     if (showsPrice(*r, m_kind)) row(QStringLiteral("السعر %1").arg(v[4]), QColor(0x0b, 0x5e, 0x7e));
     pair(QStringLiteral("الكمية %1").arg(v[0]), QStringLiteral("بونص %1").arg(v[1]));
     // The Arabic percent sign keeps its place beside the number in a right-to-left line.
-    pair(QStringLiteral("خصم %1٪").arg(v[3]), QStringLiteral("وحدة٢ %1").arg(v[2]));
+    pair(QStringLiteral("خصم %1٪").arg(v[3]), QStringLiteral("وحدة ثانية %1").arg(v[2]));
     painter->restore();
 }
 

@@ -5,6 +5,8 @@
 #include "core/AppLocale.h"
 #include "core/Theme.h"
 #include "core/Text.h"
+#include "entry/ItemRowDelegate.h"
+#include "entry/ItemRowModel.h"
 #include "platform/Callout.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
@@ -18,6 +20,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPaintEngine>
 #include <QStyledItemDelegate>
 #include <QtTest>
 
@@ -56,6 +60,41 @@ QStringList shownTexts(QWidget *root) {
     }
     return out;
 }
+
+// The texts a widget paints itself, as a delegate writes them into an item's picture.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(QSize size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmDepth: return 32;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        QStringList texts;
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+        Type type() const override { return QPaintEngine::User; }
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
 
 }  // namespace
 
@@ -122,6 +161,36 @@ private slots:
         QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
         for (Callout *c : Callout::openCallouts()) c->closeWith();
         Navigator::setMain(nullptr);
+    }
+
+    // Item tiles draw their figures themselves; a second unit and a discount among them.
+    void paintedItemTiles_data() {
+        QTest::addColumn<ItemRowDelegate::Kind>("kind");
+        QTest::newRow("list entry tile") << ItemRowDelegate::Kind::Tile;
+        QTest::newRow("grid") << ItemRowDelegate::Kind::Grid;
+        QTest::newRow("catalog") << ItemRowDelegate::Kind::Catalog;
+    }
+    void paintedItemTiles() {
+        QFETCH(ItemRowDelegate::Kind, kind);
+        ItemRowModel model;
+        ItemRecord item;
+        item.ItemCode = 101, item.ItemName = QStringLiteral("عصير"), item.Price = 11.25, item.HidePrices = 1;
+        model.setRows({item});
+        model.update(0, item, {12, 1, 2, 2.5, 11.25});
+        QListView list;
+        list.setLocale(AppLocale::figures());
+        list.setLayoutDirection(Qt::RightToLeft);
+        list.setModel(&model);
+        ItemRowDelegate delegate(kind);
+        list.setItemDelegate(&delegate);
+        list.resize(600, 400);
+        list.show();
+        QCoreApplication::processEvents();
+        TextRecorder painted(list.size());
+        list.render(&painted);
+        const QString all = painted.texts().join(QLatin1Char(' '));
+        QVERIFY2(all.contains(QStringLiteral("11.25")), qPrintable(all));
+        QVERIFY2(!hasEasternDigit(all), qPrintable(all));
     }
 };
 
