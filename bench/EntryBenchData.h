@@ -3,6 +3,7 @@
 // levels, every item in SalesManItemTarget, one price row per item in each price list; and
 // the set-up and timing steps those benchmarks share.
 
+#include "BenchFigure.h"
 #include "core/Connection.h"
 #include "core/Order.h"
 #include "core/Sql.h"
@@ -45,9 +46,17 @@ inline void holdLines(int count) {
     }
 }
 
-// From the top level down one branch `path`: each tap timed until `settle` has run.
-template <class Browser, class Settle>
-void walkBranch(Browser &browser, const std::array<int, 6> &path, Settle settle, QList<double> &ms) {
+inline void addTime(QList<double> &ms, const BenchFigure::Round &t) {
+    BenchFigure::Rounds r;
+    t.addTo(r);
+    ms << r.wallMs.first();
+}
+inline void addTime(BenchFigure::Rounds &rounds, const BenchFigure::Round &t) { t.addTo(rounds); }
+
+// From the top level down one branch `path`: each tap timed until `settle` has run, into
+// `ms` (a list of milliseconds) or a BenchFigure::Rounds.
+template <class Browser, class Settle, class Times>
+void walkBranch(Browser &browser, const std::array<int, 6> &path, Settle settle, Times &ms) {
     browser.Refill();
     for (int level = 0; level < 6; ++level) {
         auto *cats = browser.categories();
@@ -55,11 +64,10 @@ void walkBranch(Browser &browser, const std::array<int, 6> &path, Settle settle,
         for (int i = 0; i < cats->size(); ++i)
             if (int(cats->at(i).Code) == path[std::size_t(level)]) row = i;
         if (row < 0) break;
-        QElapsedTimer t;
-        t.start();
+        const BenchFigure::Round t;
         browser.tapCategory(row);
         settle();
-        ms << double(t.nsecsElapsed()) / 1e6;
+        addTime(ms, t);
     }
 }
 

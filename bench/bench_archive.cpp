@@ -1,10 +1,13 @@
 // Times the document archive on a year of documents: 100,000 headers over 365 days of every
-// type, 1,000,000 lines, 2,000 customers, 20,000 items and the receipts' lines. Figures are
-// medians: each day list's read into its model, the all-approved listing, the detail's
-// activation reads and the reopening of a 200-line order; the customer history's list of a
-// customer with 500 orders and its order detail's activation. Run by hand:
+// type, 1,000,000 lines, 2,000 customers, 20,000 items and the receipts' lines. Each figure is
+// the median of its rounds after one warm-up: each day list's read into its model (the
+// approved-orders list, ApprovedOrderView, lists the 2,778 approved orders of Status 1 with
+// their totals), the all-approved listing, the detail's activation reads and the reopening of
+// a 200-line order; the customer history's list of a customer with 500 orders and its order
+// detail's activation. Run by hand:
 //   build/bench/bench_archive [rounds]
 
+#include "BenchFigure.h"
 #include "archive/CustomerHistory.h"
 #include "archive/CustomerOrderDetail.h"
 #include "archive/DayListModel.h"
@@ -74,20 +77,11 @@ void fill(const QSqlDatabase &db) {
 constexpr int HistoryCustomer = 7;
 constexpr int HistoryOrders = 500;
 
-double median(QList<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
-double timeMs(int rounds, const std::function<void()> &work) {
-    QList<double> ms;
-    for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        ms << t.nsecsElapsed() / 1e6;
-    }
-    return median(ms);
+// A figure's line, after its rounds' detail.
+QString figure(const char *name, double goal, const std::function<void()> &work, int rounds) {
+    const BenchFigure::Rounds r = BenchFigure::measure(rounds, work);
+    BenchFigure::printRounds(name, r);
+    return BenchFigure::line(name, r.wall(), "ms", goal);
 }
 
 }  // namespace
@@ -105,40 +99,45 @@ int main(int argc, char **argv) {
 
     Sql::OwnConnection own(Connection::Connection);
     QStringList figures;
+    QString approved;
     const QDate day(2026, 6, 15);
     for (const DayLists::Member &m : DayLists::members()) {
         DayListModel model(m.columns);
         int count = 0;
-        const double ms = timeMs(rounds, [&] {
+        const QByteArray name = "bench_archive/" + m.view.toLatin1();
+        // The approved-orders list has the tighter goal: it lists every sent one, of any day.
+        const bool isApproved = m.kind == DayLists::Kind::Approved;
+        const QString line = figure(name.constData(), isApproved ? 25 : 50, [&] {
             QList<DayListRow> rows;
             DayLists::read(own, m.kind, day, &rows);
             count = int(rows.size());
             model.setRows(std::move(rows));
-        });
+        }, rounds);
         std::printf("%s: %d rows\n", qPrintable(m.view), count);
-        figures << QStringLiteral("bench_archive/%1: %2 ms (goal 50 ms)").arg(m.view).arg(ms, 0, 'f', 1);
+        if (isApproved)
+            approved = line;
+        else
+            figures << line;
     }
     {
         DayListModel model(DayLists::member(DayLists::Kind::Approved).columns);
         int count = 0;
-        const double ms = timeMs(rounds, [&] {
+        figures << figure("bench_archive/AllApproved", 300, [&] {
             QList<DayListRow> rows;
             DayLists::read(own, DayLists::Kind::Approved, day, &rows, true);
             count = int(rows.size());
             model.setRows(std::move(rows));
-        });
+        }, rounds);
         std::printf("all approved: %d rows\n", count);
-        figures << QStringLiteral("bench_archive/AllApproved: %1 ms (goal 300 ms)").arg(ms, 0, 'f', 1);
     }
     {
         int lines = 0;
-        const double ms = timeMs(rounds, [&] {
+        figures << figure("bench_archive/DetailActivation", 20, [&] {
             const DetailShown shown = DocumentDetail::read(own, QString::number(BigOrder), QStringLiteral("O"));
             DocumentDetail::showUnit2(Connection::sqlConnection);
             lines = int(shown.lines.size());
-        });
+        }, rounds);
         std::printf("detail: %d lines\n", lines);
-        figures << QStringLiteral("bench_archive/DetailActivation: %1 ms (goal 20 ms)").arg(ms, 0, 'f', 1);
     }
     {
         DocumentReopen::Request request;
@@ -146,38 +145,39 @@ int main(int argc, char **argv) {
         request.type = QStringLiteral("O");
         request.customerName = QStringLiteral("زبون");
         bool opened = false;
-        const double ms = timeMs(rounds, [&] { opened = DocumentReopen::run(own, request).opened(); });
+        figures << figure("bench_archive/Reopen200Lines", 20,
+                          [&] { opened = DocumentReopen::run(own, request).opened(); }, rounds);
         std::printf("reopen: %s\n", opened ? "opened" : "NOT OPENED");
-        figures << QStringLiteral("bench_archive/Reopen200Lines: %1 ms (goal 20 ms)").arg(ms, 0, 'f', 1);
     }
     {
         // The list's read and the grid texts it shows.
         TextGridModel grid(4);
         int count = 0;
-        const double ms = timeMs(rounds, [&] {
+        figures << figure("bench_archive/history", 50, [&] {
             const auto rows = CustomerHistory::read(own, HistoryCustomer, QStringLiteral("O"));
             QList<QStringList> texts;
             for (const DayListRow &r : rows.value_or(QList<DayListRow>()))
                 texts << QStringList{TextGridModel::cellText(r.Code), r.Dat, TextGridModel::cellText(r.Total), r.Remarks};
             count = int(texts.size());
             grid.setRows(std::move(texts));
-        });
+        }, rounds);
         std::printf("history: %d orders (%d expected at least)\n", count, HistoryOrders);
-        figures << QStringLiteral("bench_archive/history: %1 ms (goal 50 ms)").arg(ms, 0, 'f', 1);
     }
     {
         int lines = 0;
-        const double ms = timeMs(rounds, [&] {
+        figures << figure("bench_archive/historyDetail", 50, [&] {
             Sql::OwnConnection db(Connection::Connection);  // each activation opens its own
             const QString code = QString::number(BigOrder);
             lines = int(DocumentDetail::read(db, code, QStringLiteral("O")).lines.size());
             CustomerOrderDetail::readHead(db, code, QStringLiteral("O"));
             DocumentDetail::showUnit2(Connection::sqlConnection);
             ConfigTables::readCompany();
-        });
+        }, rounds);
         std::printf("history detail: %d lines\n", lines);
-        figures << QStringLiteral("bench_archive/historyDetail: %1 ms (goal 50 ms)").arg(ms, 0, 'f', 1);
     }
+    std::printf("bench_archive: the figure of record is the approved-orders list (ApprovedOrderView) on a year "
+                "of data; the others follow\n");
     for (const QString &f : figures) std::printf("%s\n", qPrintable(f));
+    std::printf("%s\n", qPrintable(approved));
     return 0;
 }

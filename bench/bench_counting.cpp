@@ -1,13 +1,14 @@
 // Times the counting lists on a year of documents: 20,000 items in 40 categories of 500
 // (every item in SalesManItemTarget), 100,000 stored lines over 8,000 headers of every type,
 // 300 of them counts of the counted customer. Four figures, each through the counting
-// screens' own lists and entry core:
-//   all-items: the all-items listing into the item model;
+// screens' own lists and entry core, each the median of its rounds after one warm-up round:
+//   all-items: the all-items listing into the item model (the figure with the tightest goal);
 //   category:  a 500-item category;
 //   search:    a keystroke from the third character on, median;
 //   line:      a quantity change of a listed item with its row refreshed.
 // Run by hand: build/bench/bench_counting [rounds].
 
+#include "BenchFigure.h"
 #include "EntryBenchData.h"
 #include "core/Connection.h"
 #include "core/Order.h"
@@ -26,7 +27,6 @@ constexpr int kItems = 20000, kCategory = 500, kHeaders = 8000, kLines = 100000,
 constexpr int kCustomer = 12;
 
 using EntryBenchData::batch;
-using EntryBenchData::median;
 
 bool fill() {
     QRandomGenerator rnd(22);
@@ -73,13 +73,12 @@ bool fill() {
     return t.commit();
 }
 
-double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
 }  // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
+    const int rounds = argc > 1 ? qMax(BenchFigure::MinRounds, atoi(argv[1])) : 11;
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     EntryBenchData::freshDatabase();
@@ -98,39 +97,51 @@ int main(int argc, char **argv) {
     entry.setRows(browser.items());
     CountingEntry counting(CountingEntry::Screen::Quantities, entry, browser);
     browser.activate(0, 0);
+    const QByteArray loadBefore = BenchFigure::load();
 
-    QList<double> allMs, categoryMs, searchMs, lineMs;
+    BenchFigure::Rounds all, category, search, line;
     const QStringList keys = {"صنف 1", "صنف 12", "صنف 123", "صنف 1234"};
-    for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer t;
-        t.start();
-        browser.allItems();
-        allMs << ms(t);
+    // Round 0 is the warm-up: its times are not counted.
+    for (int r = 0; r <= rounds; ++r) {
+        {
+            const BenchFigure::Round t;
+            browser.allItems();
+            if (r > 0) t.addTo(all);
+        }
         if (browser.items()->size() != kItems) std::printf("  all items listed %d rows\n", browser.items()->size());
         browser.Clicks = 0;
-        t.restart();
-        browser.display(1 + r % (kItems / kCategory));
-        categoryMs << ms(t);
+        {
+            const BenchFigure::Round t;
+            browser.display(1 + r % (kItems / kCategory));
+            if (r > 0) t.addTo(category);
+        }
         browser.Clicks = 0;
         for (const QString &k : keys) {
-            t.restart();
+            const BenchFigure::Round t;
             browser.search(k);
-            searchMs << ms(t);
+            if (r > 0) t.addTo(search);
         }
         browser.display(1 + r % (kItems / kCategory));
         counting.tap(10);
         for (int q = 1; q <= 20; ++q) {
             entry.panel.TxtQtyZ = QString::number(q);
-            t.restart();
+            const BenchFigure::Round t;
             entry.AddItem(entry.Code);
-            lineMs << ms(t);
+            if (r > 0) t.addTo(line);
         }
     }
+    const QByteArray load = BenchFigure::load();
+    all.loadBefore = category.loadBefore = search.loadBefore = line.loadBefore = loadBefore;
+    all.loadAfter = category.loadAfter = search.loadAfter = line.loadAfter = load;
     std::printf("counting lists over %d rounds: %d items, %d lines in %d headers, %d counts of the customer\n", rounds,
                 kItems, kLines, kHeaders, kCounts);
-    std::printf("bench_counting/all-items: %.1f ms (goal 300 ms)\n", median(allMs));
-    std::printf("bench_counting/category: %.1f ms (goal 50 ms)\n", median(categoryMs));
-    std::printf("bench_counting/search: %.1f ms (goal 50 ms)\n", median(searchMs));
-    std::printf("bench_counting/line: %.3f ms (goal 2 ms)\n", median(lineMs));
+    BenchFigure::printRounds("bench_counting/category", category);
+    BenchFigure::printRounds("bench_counting/search", search);
+    BenchFigure::printRounds("bench_counting/line", line);
+    BenchFigure::printRounds("bench_counting/all-items", all);
+    std::printf("%s\n", qPrintable(BenchFigure::line("bench_counting/category", category.wall(), "ms", 50)));
+    std::printf("%s\n", qPrintable(BenchFigure::line("bench_counting/search", search.wall(), "ms", 50)));
+    std::printf("%s\n", qPrintable(BenchFigure::line("bench_counting/line", line.wall(), "ms", 2, 3)));
+    std::printf("%s\n", qPrintable(BenchFigure::line("bench_counting/all-items", all.wall(), "ms", 150)));
     return 0;
 }

@@ -1,11 +1,14 @@
 // Times the master-data refill on a generated package of realistic size (50k items with their
 // display order, 10k customers with balances, 500k price rows) against the sqlite3 shell
 // running the same Insert texts in one BEGIN/COMMIT on an identically built file, and
-// measures the refill's peak resident growth against the dataset's size. Run by hand:
+// measures the refill's peak resident growth against the dataset's size. The figure of record
+// is the ratio of the refill's time to the shell's. Run by hand:
 //   build/bench/bench_refill [items customers priceRows [rounds]]
-// Each round refills freshly built files; the best time of each side counts (the machine
-// may be busy with other work), the largest memory growth counts.
+// Each round refills freshly built files, the shell and the refill one after the other; after
+// one warm-up round, the median of the rounds' ratios counts (each side's median is shown),
+// and the largest memory growth counts.
 
+#include "BenchFigure.h"
 #include "SampleMasterData.h"
 #include "core/Connection.h"
 #include "core/Sql.h"
@@ -74,7 +77,7 @@ int main(int argc, char **argv) {
     sizes.items = argc > 1 ? QByteArray(argv[1]).toInt() : 50000;
     sizes.customers = argc > 2 ? QByteArray(argv[2]).toInt() : 10000;
     sizes.priceRows = argc > 3 ? QByteArray(argv[3]).toInt() : 500000;
-    const int rounds = argc > 4 ? qMax(1, QByteArray(argv[4]).toInt()) : 3;
+    const int rounds = argc > 4 ? qMax(BenchFigure::MinRounds, QByteArray(argv[4]).toInt()) : BenchFigure::MinRounds;
     sizes.categories = 40;
     sizes.pictures = false;
     // The login pair's hash takes a fixed 64 MiB for a moment (Argon2id), whatever the size:
@@ -112,11 +115,13 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "bench_refill: the sqlite3 shell is missing (scripts/install-deps)\n");
         return 1;
     }
-    double shellSeconds = 1e99, refillSeconds = 1e99, checkSeconds = 0;
+    QList<double> shellTimes, refillTimes, checkTimes, ratios;
+    const QByteArray loadBefore = BenchFigure::load();
     qint64 growthKbMax = 0;
     bool completed = true;
     QString log;
-    for (int round = 0; round < rounds; ++round) {
+    // Round 0 is the warm-up: its times are not counted.
+    for (int round = 0; round <= rounds; ++round) {
         const QString ours = dir.filePath(QStringLiteral("ours%1.db").arg(round));
         const QString shells = dir.filePath(QStringLiteral("shell%1.db").arg(round));
         if (!buildFile(ours) || !buildFile(shells)) {
@@ -130,7 +135,7 @@ int main(int argc, char **argv) {
         timer.start();
         process.start(shell, {shells});
         process.waitForFinished(-1);
-        shellSeconds = qMin(shellSeconds, double(timer.nsecsElapsed()) / 1e9);
+        const double shellSeconds = double(timer.nsecsElapsed()) / 1e9;
         if (process.exitCode() != 0)
             std::fprintf(stderr, "bench_refill: the shell failed: %s\n", process.readAllStandardError().constData());
 
@@ -151,9 +156,11 @@ int main(int argc, char **argv) {
                         r.SaveElse() == MasterDataRefill::End::Completed && r.failedSteps().isEmpty();
         }
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        if (seconds < refillSeconds) {
-            refillSeconds = seconds;
-            checkSeconds = check;
+        if (round > 0) {
+            shellTimes << shellSeconds;
+            refillTimes << seconds;
+            checkTimes << check;
+            ratios << seconds / shellSeconds;
         }
         growthKbMax = qMax(growthKbMax, statusKb("VmHWM:") - rssBefore);
         QFile::remove(ours);
@@ -165,12 +172,14 @@ int main(int argc, char **argv) {
     std::printf("bench_refill: %d items, %d customers, %d price rows; dataset %.1f MB, %lld statements\n", sizes.items,
                 sizes.customers, sizes.priceRows, double(datasetBytes) / 1e6, statements);
     std::printf("bench_refill: without the login pair (its hash costs a fixed 64 MiB and ~0.1 s)\n");
-    std::printf("bench_refill: best of %d rounds\n", rounds);
-    std::printf("bench_refill/shell: %.2f s\n", shellSeconds);
-    std::printf("bench_refill/refill: %.2f s (of it the dataset's check %.2f s)\n", refillSeconds, checkSeconds);
+    std::printf("bench_refill: medians of %d rounds after a warm-up; load %s -> %s\n", rounds, loadBefore.constData(),
+                BenchFigure::load().constData());
+    std::printf("bench_refill/shell: %.2f s\n", BenchFigure::median(shellTimes));
+    std::printf("bench_refill/refill: %.2f s (of it the dataset's check %.2f s)\n", BenchFigure::median(refillTimes),
+                BenchFigure::median(checkTimes));
     std::printf("bench_refill/peak growth: %.1f MB\n", growthKb / 1024);
-    std::printf("bench_refill/ratio: %.2f x (goal 1.5 x)\n", refillSeconds / shellSeconds);
     std::printf("bench_refill/memory: %.1f %% of dataset (goal 25 %% of dataset)\n",
                 100.0 * growthKb * 1024 / double(datasetBytes));
+    std::printf("%s\n", qPrintable(BenchFigure::line("bench_refill/ratio", BenchFigure::median(ratios), "x", 1.3, 2)));
     return completed ? 0 : 1;
 }

@@ -2,9 +2,8 @@
 
 #include "core/Sql.h"
 #include "core/Text.h"
-#include "core/records/StockTrans.h"
 
-#include <QSqlRecord>
+#include <QSqlQuery>
 
 namespace {
 
@@ -17,6 +16,18 @@ QString linesTotal(const char *amount) {
         .arg(QLatin1String(amount));
 }
 
+// The net line amount, summed over the lines in which no column of it is empty (the others add
+// nothing to a sum), as the index of line amounts holds them. The gross part is worked out once
+// per line, by the same operations in the same order as LineNetAmountSql; LIMIT keeps the inner
+// select apart, so that its expression is not copied into both places of the outer one.
+QString netLinesTotal() {
+    return QStringLiteral(
+        "(SELECT sum(g - g * d / 100) FROM (SELECT QTY * Price + Price2 * Equivalance * Price AS g,"
+        " Discount AS d FROM StockTransactions s WHERE s.Type = h.Type AND s.Code = h.Code"
+        " AND QTY IS NOT NULL AND Price IS NOT NULL AND Price2 IS NOT NULL"
+        " AND Equivalance IS NOT NULL AND Discount IS NOT NULL LIMIT -1))");
+}
+
 QString querySql(K kind, bool allApproved) {
     QString name = QStringLiteral("h.CustName");
     QString total;
@@ -24,7 +35,7 @@ QString querySql(K kind, bool allApproved) {
     QString order;
     switch (kind) {
     case K::Orders:
-    case K::Invoices: total = linesTotal(LineNetAmountSql); break;
+    case K::Invoices: total = netLinesTotal(); break;
     case K::Receipts:
         name = QStringLiteral("c.Name");
         total = QStringLiteral("ifnull((SELECT sum(t.Amount) FROM TblTransactions t"
@@ -36,7 +47,7 @@ QString querySql(K kind, bool allApproved) {
         break;
     case K::Visits: break;
     case K::Approved:
-        total = linesTotal(LineNetAmountSql);
+        total = netLinesTotal();
         where = allApproved ? QStringLiteral("h.Type = :T1") : QStringLiteral("h.Type = :T1 AND h.Status = 1");
         order = QStringLiteral(" ORDER BY h.Dat DESC");
         break;
@@ -83,17 +94,24 @@ bool DayLists::read(const QSqlDatabase &db, Kind kind, const QDate &day, QList<D
     const Member &m = member(kind);
     Sql::Params params{{QStringLiteral(":T1"), m.type}};
     if (kind != K::Approved) params.insert(QStringLiteral(":T2"), DateText(day));
+    // Read by position: a record with its field names for each of thousands of rows costs more
+    // than the row itself.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(querySql(kind, allApproved))) return false;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) q.bindValue(it.key(), it.value());
+    const bool ok = q.exec();
     QList<DayListRow> out;
-    const bool ok = Sql::forEachRow(db, querySql(kind, allApproved), params, [&](const QSqlRecord &r) {
+    while (ok && q.next()) {
         DayListRow row;
-        row.Code = r.value(0);
-        row.Name = r.value(1).toString();
-        row.Dat = r.value(2).toString();
-        const QVariant total = r.value(3);
+        row.Code = q.value(0);
+        row.Name = q.value(1).toString();
+        row.Dat = q.value(2).toString();
+        const QVariant total = q.value(3);
         if (!total.isNull()) row.Total = CleanDecimal(total.toDouble());
-        row.Remarks = r.value(4).toString();
+        row.Remarks = q.value(4).toString();
         out << row;
-    });
+    }
     if (!ok) return false;
     if (rows) *rows = std::move(out);
     return true;

@@ -35,8 +35,13 @@ QSqlDatabase openConnection(const QString &path) {
     // refill holds its one long transaction; the mode persists in the file. Only the
     // database file: other files opened here (Printers.db) stay as they are.
     if (db.open() && !path.isEmpty() &&
-        QFileInfo(path).absoluteFilePath() == QFileInfo(Connection::Connection).absoluteFilePath())
+        QFileInfo(path).absoluteFilePath() == QFileInfo(Connection::Connection).absoluteFilePath()) {
         QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // A year of documents and the item master do not fit the default 2 MB of pages: the
+        // lists would read the same pages from the file again at every activation. The cache
+        // grows only with what a connection reads.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -16384"));
+    }
     return db;
 }
 

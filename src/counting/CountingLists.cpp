@@ -4,21 +4,24 @@
 #include "core/records/Header.h"
 #include "core/records/Stored.h"
 
-#include <QSqlRecord>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <cmath>
 
 namespace CountingLists {
 
 namespace {
 
-// Balance: the device's net of sales and returns of the item (counts add nothing, InOut 0).
+// Balance: the device's net of sales and returns of the item (counts add nothing, InOut 0),
+// read from the index of the lines that move stock.
 // LastPrice: the item's quantity in the customer's count of the greatest Code that holds it,
-// found once for all rows rather than per item.
+// found once for all rows rather than per item: from the customer's headers to their lines
+// (CROSS JOIN keeps that order, rather than a walk through every line by item).
 QString selectFor(List list, const QString &customerCondition) {
     const QString balance = list == List::Manufacturer
         ? QStringLiteral("ifnull(Item.Balance, 0)")
         : QStringLiteral("ifnull((SELECT sum(s.QTY * s.InOut) FROM StockTransactions s"
-                         " WHERE s.ItemCode = Item.ItemCode), 0)");
+                         " WHERE s.ItemCode = Item.ItemCode AND s.InOut <> 0), 0)");
     const QString discount = list == List::Search ? QStringLiteral("0") : QStringLiteral("Item.Discount");
     return QStringLiteral("SELECT Item.ItemCode, Item.ItemName, Item.Category, Item.Manifacturer, Item.Serial,"
                           " Item.OutofStock, Item.Box, Item.Unit1, Item.Unit2, Item.ExternalCode,"
@@ -26,7 +29,7 @@ QString selectFor(List list, const QString &customerCondition) {
                           " Item.Price AS Price, %1 AS Balance, ifnull(lp.QTY, 0) AS LastPrice,"
                           " 0 AS Qty, 0 AS Bonos, %2 AS Discount FROM Item"
                           " LEFT JOIN (SELECT l.ItemCode AS IC, l.QTY AS QTY, max(h.Code)"
-                          " FROM Header h INNER JOIN StockTransactions l ON l.Code = h.Code AND l.Type = h.Type"
+                          " FROM Header h CROSS JOIN StockTransactions l ON l.Code = h.Code AND l.Type = h.Type"
                           " WHERE h.Type = :Typ AND %3 GROUP BY l.ItemCode) lp ON lp.IC = Item.ItemCode")
         .arg(balance, discount, customerCondition);
 }
@@ -68,28 +71,39 @@ ItemLists::Query build(List list, double opp, const Header &header, const QVaria
 }
 
 bool read(const QSqlDatabase &db, const ItemLists::Query &query, QList<ItemRecord> *rows, QString *error) {
+    // Values by position: a record with its field names for each of 20,000 rows costs more
+    // than the row itself.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    bool ok = q.prepare(query.sql);
+    for (auto it = query.params.cbegin(); ok && it != query.params.cend(); ++it) q.bindValue(it.key(), it.value());
+    ok = ok && q.exec();
+    if (!ok) {
+        if (error) *error = q.lastError().text();
+        return false;
+    }
     QList<ItemRecord> read;
-    const bool ok = Sql::forEachRow(db, query.sql, query.params, [&](const QSqlRecord &r) {
+    while (q.next()) {
         ItemRecord it;
-        it.ItemCode = num(r.value(0));
-        it.ItemName = r.value(1).toString();
-        it.Category = num(r.value(2));
-        it.Manifacturer = num(r.value(3));
-        it.Serial = r.value(4).toInt();
-        it.OutofStock = num(r.value(5));
-        it.Box = num(r.value(6));
-        it.Unit1 = r.value(7).toString();
-        it.Unit2 = r.value(8).toString();
-        it.ExternalCode = r.value(9).toString();
-        for (int k = 0; k < 6; ++k) it.Parent[std::size_t(k)] = num(r.value(10 + k));
-        it.Price = num(r.value(16));
-        it.Balance = num(r.value(17));
-        it.LastPrice = num(r.value(18));
-        it.Discount = num(r.value(21));
+        it.ItemCode = num(q.value(0));
+        it.ItemName = q.value(1).toString();
+        it.Category = num(q.value(2));
+        it.Manifacturer = num(q.value(3));
+        it.Serial = q.value(4).toInt();
+        it.OutofStock = num(q.value(5));
+        it.Box = num(q.value(6));
+        it.Unit1 = q.value(7).toString();
+        it.Unit2 = q.value(8).toString();
+        it.ExternalCode = q.value(9).toString();
+        for (int k = 0; k < 6; ++k) it.Parent[std::size_t(k)] = num(q.value(10 + k));
+        it.Price = num(q.value(16));
+        it.Balance = num(q.value(17));
+        it.LastPrice = num(q.value(18));
+        it.Discount = num(q.value(21));
         read.append(it);
-    }, error);
-    if (ok) *rows = std::move(read);
-    return ok;
+    }
+    *rows = std::move(read);
+    return true;
 }
 
 }  // namespace CountingLists

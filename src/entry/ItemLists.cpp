@@ -24,13 +24,12 @@ QString columns(const Filter &f) {
     QString c = QStringLiteral(
         "SELECT Item.ItemCode, Item.ItemName, Item.ItemDescription, ");
     if (f.olderRows) c += QStringLiteral("Item.Picture, ");
+    // Only the columns a row keeps: every other one would be read, sorted and converted for
+    // each of thousands of rows only to be dropped.
     c += QStringLiteral(
-        "Item.Category, Item.Active, Item.Unit, Item.Manifacturer, Item.Serial, Item.CostPrice,"
-        " Item.Equiv, Item.ParentItem, 0 AS Balance, Item.MaxPrice, Item.MINPrice, Item.OutofStock,"
-        " Item.BarCode, Item.Pallet, Item.Box, Item.ConsumerPrice, Item.Unit1, Item.Unit2, Item.Price2,"
-        " Item.Parent1, Item.Parent2, Item.Parent3, Item.Parent4, Item.Parent5, Item.Parent6,"
-        " Item.SPrice1, Item.SPrice2, Item.SPrice3, Item.SPrice4, Item.SPrice5, Item.ExternalCode,"
-        " Item.Opp, 0 AS LastPrice, ");
+        "Item.Category, Item.Manifacturer, Item.Serial, 0 AS Balance, Item.OutofStock, Item.Box,"
+        " Item.Unit1, Item.Unit2, Item.Parent1, Item.Parent2, Item.Parent3, Item.Parent4, Item.Parent5,"
+        " Item.Parent6, Item.ExternalCode, 0 AS LastPrice, ");
     if (f.ownPrice)
         c += QStringLiteral("Item.Price");
     else

@@ -117,6 +117,8 @@ void TestListView::build() {
     m_lstm->setResizeMode(QListView::Adjust);
     m_lstm->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstm->setSpacing(2);
+    // Every tile of a listing has the size its rows carry: laid out once, not row by row.
+    m_lstm->setUniformItemSizes(true);
     // Tiles wrap into as many columns as their width allows (the settings size them); the
     // older rows stand in one line that scrolls sideways.
     m_lstm->setFlow(QListView::LeftToRight);

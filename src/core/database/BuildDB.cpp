@@ -453,6 +453,18 @@ QList<BuildDB::Step> makeSteps() {
     steps << S{88, {index("Header", "Code, Type")}};
     // The approved orders: a type's documents of one status, newest first.
     steps << S{89, {index("Header", "Type, Status, Dat")}};
+    // A document's total from its lines: every column of the line amount in the index, the
+    // lines of one type side by side. Only the lines that add to a total are in it, so that
+    // the reads of a document's lines, which want them in their stored order, never take it.
+    steps << S{90, {QStringLiteral("CREATE INDEX IF NOT EXISTS ix_StockTransactions_Type_Code_amount"
+                                   " ON StockTransactions (Type, Code, QTY, Price, Price2, Equivalance, Discount)"
+                                   " WHERE QTY IS NOT NULL AND Price IS NOT NULL AND Price2 IS NOT NULL"
+                                   " AND Equivalance IS NOT NULL AND Discount IS NOT NULL")}};
+    // The counting lists: an item's stock from the lines that move it, and the item master in
+    // display order without a sort of every listed row.
+    steps << S{91, {QStringLiteral("CREATE INDEX IF NOT EXISTS ix_StockTransactions_ItemCode_QTY_InOut_moving"
+                                   " ON StockTransactions (ItemCode, QTY, InOut) WHERE InOut <> 0"),
+                    index("Item", "Serial")}};
     return steps;
 }
 
