@@ -194,17 +194,31 @@ bool ItemListBrowser::display(double code) {
     // A header without a price list takes "0" here and keeps it.
     if (doc.Hdr.CustomerPL.isEmpty()) doc.Hdr.CustomerPL = QStringLiteral("0");
     const auto list = code == 0 ? ItemLists::List::All : ItemLists::List::Category;
-    QList<ItemRecord> rows;
-    const bool ok = m_mode.lister ? m_mode.lister(list, code, Clicks, &rows)
-                    : list == ItemLists::List::All
-                        ? allRows(doc.Hdr.CustomerPL, &rows)
-                        : ItemLists::read(m_entry->db(),
-                                          ItemLists::build(list, filter, doc.Hdr.CustomerPL, code, Clicks), &rows);
-    const bool filled = ok && !rows.isEmpty();
-    if (filled) {
-        fillItems(rows);
-        ++Clicks;
+    bool filled = false;
+    if (list == ItemLists::List::Category && !m_mode.lister) {
+        // A top category holds thousands of items: the listing reads their rowids, the rows
+        // themselves are read page by page as they come into view.
+        QList<qint64> rowids;
+        // The items' paths are in memory once the search texts are: no walk over the rows.
+        if (const auto level = m_searchIndex.isBuiltFor(filter) ? m_searchIndex.level(Clicks, code) : std::nullopt)
+            rowids = *level, filled = true;
+        else
+            filled = ItemLists::readRowids(m_entry->db(), ItemLists::buildRowids(list, filter, code, Clicks), &rowids);
+        filled = filled && !rowids.isEmpty();
+        if (filled) {
+            m_items.setRows(std::move(rowids), [db = m_entry->db(), filter = filter, priceList = doc.Hdr.CustomerPL](
+                                                   const QList<qint64> &ids, QList<ItemRecord> *rows) {
+                return ItemLists::read(db, ItemLists::page(filter, priceList, ids), rows);
+            });
+            emit itemsFilled();
+        }
+    } else {
+        QList<ItemRecord> rows;
+        const bool ok = m_mode.lister ? m_mode.lister(list, code, Clicks, &rows) : allRows(doc.Hdr.CustomerPL, &rows);
+        filled = ok && !rows.isEmpty();
+        if (filled) fillItems(rows);
     }
+    if (filled) ++Clicks;
     m_entry->CurrSelectIndex = -1;
     emit selectionCleared();
     m_entry->Total();

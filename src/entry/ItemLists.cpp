@@ -3,9 +3,11 @@
 #include "core/Connection.h"
 #include "core/records/Stored.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 namespace ItemLists {
 
@@ -36,12 +38,67 @@ QString columns(const Filter &f) {
         c += QLatin1String(PriceColumn);
     c += QStringLiteral(" AS Price, 0 AS Qty, 0 AS Bonos, 0 AS Discount, 0 AS Price3");
     if (!f.olderRows) c += QStringLiteral(", :LstH AS LstH, :LstW AS LstWisdth, :HP AS HidePrices");
-    return c + QStringLiteral(" FROM Item");
+    return c;
 }
 
 QVariant codeValue(const QVariant &v) { return Stored::number(v.toDouble()); }
 
 double num(const QVariant &v) { return v.isNull() ? 0 : v.toDouble(); }
+
+// A statement on the connection's own handle: thousands of rowids read as integers, without a
+// value object per row. Values bind as the driver binds them.
+class Statement {
+public:
+    Statement(const QSqlDatabase &db, const Query &query) {
+        const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+        if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
+        m_db = *static_cast<sqlite3 *const *>(handle.constData());
+        if (!m_db) return;
+        const QByteArray sql = query.sql.toUtf8();
+        if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+            return;
+        }
+        for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
+            if (!bind(sqlite3_bind_parameter_index(m_stmt, it.key().toUtf8().constData()), it.value())) {
+                sqlite3_finalize(m_stmt);
+                m_stmt = nullptr;
+                return;
+            }
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    sqlite3_stmt *get() const { return m_stmt; }
+    QString error() const {
+        return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database not open");
+    }
+
+private:
+    bool bind(int at, const QVariant &v) {
+        if (at == 0) return true;  // a value the statement does not use
+        if (v.isNull()) return sqlite3_bind_null(m_stmt, at) == SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return sqlite3_bind_int64(m_stmt, at, v.toLongLong()) == SQLITE_OK;
+        case QMetaType::Double:
+            return sqlite3_bind_double(m_stmt, at, v.toDouble()) == SQLITE_OK;
+        default: {
+            const QByteArray text = v.toString().toUtf8();
+            return sqlite3_bind_text(m_stmt, at, text.constData(), int(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        }
+        }
+    }
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+};
 
 }  // namespace
 
@@ -49,57 +106,91 @@ QString depthColumn(int clicks) {
     return QStringLiteral("Parent%1").arg(qBound(0, clicks, 5) + 1);
 }
 
-Query build(List list, const Filter &filter, const QString &priceList, const QVariant &value,
-            int clicks) {
+namespace {
+
+// The conditions and the order of a list (not the single item), appended to `q`.
+void whereAndOrder(List list, const Filter &filter, const QVariant &value, int clicks, Query *q) {
     using namespace Connection::detail;
-    Query q;
-    q.sql = columns(filter);
-    // A price list without value binds as the empty text: it matches no row.
-    if (!filter.ownPrice) q.params[QStringLiteral(":PL")] = priceList.isNull() ? QStringLiteral("") : priceList;
-    if (!filter.olderRows) {
-        q.params[QStringLiteral(":LstH")] = filter.tileHeight;
-        q.params[QStringLiteral(":LstW")] = filter.tileWidth;
-        q.params[QStringLiteral(":HP")] = filter.hidePrices;
-    }
-    if (list == List::Single) {
-        q.sql += QStringLiteral(" WHERE Item.ItemCode = :T1");
-        q.params[QStringLiteral(":T1")] = codeValue(value);
-        return q;
-    }
     // The list's own condition first: it turns most rows away before the target lookup.
     QString own;
     switch (list) {
     case List::Category:
         own = QStringLiteral(" Item.%1 = :T1 AND").arg(depthColumn(clicks));
-        q.params[QStringLiteral(":T1")] = codeValue(value);
+        q->params[QStringLiteral(":T1")] = codeValue(value);
         break;
     case List::Search:
         own = QStringLiteral(" (Item.ItemCode LIKE :T1 OR Item.ItemName LIKE :T1"
                              " OR Item.ExternalCode LIKE :T1) AND");
-        q.params[QStringLiteral(":T1")] = QStringLiteral("%") + value.toString() + QStringLiteral("%");
+        q->params[QStringLiteral(":T1")] = QStringLiteral("%") + value.toString() + QStringLiteral("%");
         break;
     case List::Rowids:
         own = QStringLiteral(" Item.rowid IN (SELECT value FROM json_each(:T1)) AND");
-        q.params[QStringLiteral(":T1")] = value.toString();
+        q->params[QStringLiteral(":T1")] = value.toString();
         break;
     case List::Manufacturer:
         own = QStringLiteral(" Item.Manifacturer = :T1 AND");
-        q.params[QStringLiteral(":T1")] = codeValue(value);
+        q->params[QStringLiteral(":T1")] = codeValue(value);
         break;
     case List::All:
     case List::Single:
         break;
     }
-    q.sql += QStringLiteral(" WHERE") + own + QLatin1String(OwnItems);
-    if (list == List::Manufacturer || !filter.edit) q.sql += QLatin1String(ActiveOnly);
-    if (filter.hideOutOfStock) q.sql += QStringLiteral(" AND Item.OutofStock = 0");
+    q->sql += QStringLiteral(" WHERE") + own + QLatin1String(OwnItems);
+    if (list == List::Manufacturer || !filter.edit) q->sql += QLatin1String(ActiveOnly);
+    if (filter.hideOutOfStock) q->sql += QStringLiteral(" AND Item.OutofStock = 0");
     switch (filter.order) {
-    case Order::Serial: q.sql += QLatin1String(BySerial); break;
-    case Order::NameAscending: q.sql += QStringLiteral(" ORDER BY Item.ItemName"); break;
-    case Order::NameDescending: q.sql += QStringLiteral(" ORDER BY Item.ItemName DESC"); break;
-    case Order::CodeAscending: q.sql += QStringLiteral(" ORDER BY Item.ItemCode"); break;
-    case Order::CodeDescending: q.sql += QStringLiteral(" ORDER BY Item.ItemCode DESC"); break;
+    case Order::Serial: q->sql += QLatin1String(BySerial); break;
+    case Order::NameAscending: q->sql += QStringLiteral(" ORDER BY Item.ItemName"); break;
+    case Order::NameDescending: q->sql += QStringLiteral(" ORDER BY Item.ItemName DESC"); break;
+    case Order::CodeAscending: q->sql += QStringLiteral(" ORDER BY Item.ItemCode"); break;
+    case Order::CodeDescending: q->sql += QStringLiteral(" ORDER BY Item.ItemCode DESC"); break;
     }
+}
+
+// The tile texts and flag and the price list, as every list but the rowids binds them.
+void bindRowValues(const Filter &filter, const QString &priceList, Query *q) {
+    // A price list without value binds as the empty text: it matches no row.
+    if (!filter.ownPrice) q->params[QStringLiteral(":PL")] = priceList.isNull() ? QStringLiteral("") : priceList;
+    if (!filter.olderRows) {
+        q->params[QStringLiteral(":LstH")] = filter.tileHeight;
+        q->params[QStringLiteral(":LstW")] = filter.tileWidth;
+        q->params[QStringLiteral(":HP")] = filter.hidePrices;
+    }
+}
+
+}  // namespace
+
+Query build(List list, const Filter &filter, const QString &priceList, const QVariant &value,
+            int clicks) {
+    Query q;
+    q.sql = columns(filter) + QStringLiteral(" FROM Item");
+    bindRowValues(filter, priceList, &q);
+    if (list == List::Single) {
+        q.sql += QStringLiteral(" WHERE Item.ItemCode = :T1");
+        q.params[QStringLiteral(":T1")] = codeValue(value);
+        return q;
+    }
+    whereAndOrder(list, filter, value, clicks, &q);
+    return q;
+}
+
+Query buildRowids(List list, const Filter &filter, const QVariant &value, int clicks) {
+    Query q;
+    q.sql = QStringLiteral("SELECT Item.rowid FROM Item");
+    whereAndOrder(list, filter, value, clicks, &q);
+    return q;
+}
+
+Query page(const Filter &filter, const QString &priceList, const QList<qint64> &rowids) {
+    QStringList ids;
+    ids.reserve(rowids.size());
+    for (qint64 id : rowids) ids << QString::number(id);
+    Query q;
+    // The rowids lead, so the rows come in their order whatever the items' own order.
+    q.sql = columns(filter) + QStringLiteral(" FROM json_each(:Ids) AS Page CROSS JOIN Item"
+                                             " ON Item.rowid = Page.value ORDER BY Page.key");
+    q.params[QStringLiteral(":Ids")] = QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']');
+    bindRowValues(filter, priceList, &q);
     return q;
 }
 
@@ -153,6 +244,23 @@ bool read(const QSqlDatabase &db, const Query &query, QList<ItemRecord> *rows, Q
             it.HidePrices = q.value(iHP).toInt();
         }
         rows->append(it);
+    }
+    return true;
+}
+
+bool readRowids(const QSqlDatabase &db, const Query &query, QList<qint64> *rowids, QString *error) {
+    rowids->clear();
+    Statement st(db, query);
+    if (!st.get()) {
+        if (error) *error = st.error();
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) rowids->append(sqlite3_column_int64(st.get(), 0));
+    if (rc != SQLITE_DONE) {
+        if (error) *error = st.error();
+        rowids->clear();
+        return false;
     }
     return true;
 }

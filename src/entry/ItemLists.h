@@ -47,11 +47,18 @@ struct Query {
 Query build(List list, const Filter &filter, const QString &priceList, const QVariant &value = {},
             int clicks = 0);
 
+// The same list as its Item rowids only, in the list's order: what a long listing reads first,
+// the rows themselves following page by page (`page`).
+Query buildRowids(List list, const Filter &filter, const QVariant &value = {}, int clicks = 0);
+// The rows of `rowids` (a stretch of such a listing), in that order, as `build` gives them.
+Query page(const Filter &filter, const QString &priceList, const QList<qint64> &rowids);
+
 // The path column a category tap at depth `clicks` lists by: Parent1 .. Parent6.
 QString depthColumn(int clicks);
 
 // Runs the query; false (and the driver's text) when it fails.
 bool read(const QSqlDatabase &db, const Query &query, QList<ItemRecord> *rows,
           QString *error = nullptr);
+bool readRowids(const QSqlDatabase &db, const Query &query, QList<qint64> *rowids, QString *error = nullptr);
 
 }  // namespace ItemLists

@@ -4,26 +4,60 @@ ItemRowModel::ItemRowModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void ItemRowModel::setRows(const QList<ItemRecord> &rows) {
     beginResetModel();
+    m_reader = {};
+    m_rowids.clear();
     m_rows.clear();
     m_rows.reserve(rows.size());
-    for (const ItemRecord &r : rows)
-        m_rows.append({r, {r.Qty, r.Bonos, r.Price3, r.Discount, r.Price}});
+    for (const ItemRecord &r : rows) m_rows.append(rowOf(r));
     endResetModel();
+}
+
+void ItemRowModel::setRows(QList<qint64> rowids, PageReader reader) {
+    beginResetModel();
+    m_rows.clear();
+    m_rows.resize(rowids.size(), Row{{}, {}, false});
+    m_rowids = std::move(rowids);
+    m_reader = std::move(reader);
+    endResetModel();
+}
+
+const ItemRowModel::Row &ItemRowModel::loaded(int row) const {
+    const Row &r = m_rows.at(row);
+    if (!r.read) readPage(row);
+    return r;
+}
+
+void ItemRowModel::readPage(int row) const {
+    const int first = row - row % PageRows;
+    const int last = qMin(int(m_rows.size()), first + PageRows) - 1;
+    QList<int> at;
+    QList<qint64> ids;
+    for (int r = first; r <= last; ++r)
+        if (!m_rows.at(r).read) {
+            at << r;
+            ids << m_rowids.at(r);
+        }
+    QList<ItemRecord> records;
+    const bool ok = m_reader && m_reader(ids, &records) && records.size() == ids.size();
+    // A failed read leaves the rows empty rather than asking again at every paint.
+    for (int i = 0; i < at.size(); ++i) m_rows[at.at(i)] = ok ? rowOf(records.at(i)) : Row{};
 }
 
 void ItemRowModel::setRows(const QList<ItemRecord> &rows, const QList<int> &positions) {
     beginResetModel();
+    m_reader = {};
+    m_rowids.clear();
     m_rows.clear();
     m_rows.reserve(positions.size());
-    for (int i : positions) {
-        const ItemRecord &r = rows.at(i);
-        m_rows.append({r, {r.Qty, r.Bonos, r.Price3, r.Discount, r.Price}});
-    }
+    for (int i : positions) m_rows.append(rowOf(rows.at(i)));
     endResetModel();
 }
 
 void ItemRowModel::clear() {
     beginResetModel();
+    m_reader = {};
+    m_rowids.clear();
+    m_rowids.squeeze();
     m_rows.clear();
     m_rows.squeeze();
     endResetModel();
@@ -31,7 +65,7 @@ void ItemRowModel::clear() {
 
 void ItemRowModel::update(int row, const ItemRecord &record, const ShownValues &shown) {
     if (row < 0 || row >= size()) return;
-    m_rows[row] = {record, shown};
+    m_rows[row] = {record, shown, true};
     emit dataChanged(index(row), index(row));
 }
 
@@ -41,7 +75,7 @@ int ItemRowModel::rowCount(const QModelIndex &parent) const {
 
 QVariant ItemRowModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= size()) return {};
-    const Row &r = m_rows.at(index.row());
+    const Row &r = loaded(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return r.record.ItemName;

@@ -3,6 +3,8 @@
 #include "core/Connection.h"
 
 #include <QSqlQuery>
+#include <cmath>
+#include <limits>
 
 QString ItemSearchIndex::foldLatin(const QString &text) {
     QString out = text;
@@ -19,18 +21,28 @@ bool ItemSearchIndex::build(const QSqlDatabase &db, const ItemLists::Filter &fil
     clear();
     using namespace Connection::detail;
     // The search list's conditions without its LIKE, and LIKE's own view of each column.
+    // A path column compares with a category code as a number; a text or blob there never
+    // equals one.
     QString sql = QStringLiteral("SELECT Item.rowid, CAST(Item.ItemCode AS TEXT), CAST(Item.ItemName AS TEXT),"
-                                 " CAST(Item.ExternalCode AS TEXT) FROM Item WHERE") +
-                  QLatin1String(OwnItems);
+                                 " CAST(Item.ExternalCode AS TEXT)");
+    for (int k = 1; k <= 6; ++k)
+        sql += QStringLiteral(", CASE WHEN typeof(Item.Parent%1) IN ('integer', 'real') THEN Item.Parent%1 END").arg(k);
+    sql += QStringLiteral(" FROM Item WHERE") + QLatin1String(OwnItems);
     if (!filter.edit) sql += QLatin1String(ActiveOnly);
     if (filter.hideOutOfStock) sql += QStringLiteral(" AND Item.OutofStock = 0");
     sql += QLatin1String(BySerial);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(sql)) return false;
-    while (q.next())
-        m_entries.append({q.value(0).toLongLong(), q.value(1).toString(), foldLatin(q.value(2).toString()),
-                          foldLatin(q.value(3).toString())});
+    while (q.next()) {
+        Entry e{q.value(0).toLongLong(), q.value(1).toString(), foldLatin(q.value(2).toString()),
+                foldLatin(q.value(3).toString())};
+        for (int k = 0; k < 6; ++k) {
+            const QVariant v = q.value(4 + k);
+            e.parent[std::size_t(k)] = v.isNull() ? std::numeric_limits<double>::quiet_NaN() : v.toDouble();
+        }
+        m_entries.append(std::move(e));
+    }
     m_built = true;
     m_edit = filter.edit;
     m_hideOutOfStock = filter.hideOutOfStock;
@@ -54,5 +66,14 @@ std::optional<QList<qint64>> ItemSearchIndex::match(const QString &text, bool ex
     for (const Entry &e : m_entries)
         if (e.code.contains(needle) || e.name.contains(needle) || (external && e.external.contains(needle)))
             ids.append(e.rowid);
+    return ids;
+}
+
+std::optional<QList<qint64>> ItemSearchIndex::level(int depth, double code) const {
+    if (!m_built) return std::nullopt;
+    const std::size_t at = std::size_t(qBound(0, depth, 5));
+    QList<qint64> ids;
+    for (const Entry &e : m_entries)
+        if (e.parent[at] == code) ids.append(e.rowid);
     return ids;
 }

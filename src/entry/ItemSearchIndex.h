@@ -1,6 +1,7 @@
 #pragma once
-// The search's texts of every item the lists may show, held in memory for one stay on the
-// screen, so that a search does not run three LIKEs over the whole item table. It answers
+// The search's texts and the category path of every item the lists may show, in the lists'
+// order, held in memory for one stay on the screen, so that a search does not run three LIKEs
+// over the whole item table and a category level is no walk over thousands of item rows. It answers
 // exactly as LIKE '%text%' on the name, the code as text and the external code: Latin
 // letters match in either case, nothing else is folded. A text holding "%" or "_" gets no
 // answer here; the caller runs the query.
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <array>
 #include <optional>
 
 class ItemSearchIndex {
@@ -23,6 +25,10 @@ public:
     // The catalog's search looks at the name and the code only (`external` false).
     std::optional<QList<qint64>> match(const QString &text, bool external = true) const;
 
+    // The rowids of the items whose path column at `depth` (0: Parent1 .. 5: Parent6) equals
+    // `code`, in the lists' order: the category level's listing. No value when not built.
+    std::optional<QList<qint64>> level(int depth, double code) const;
+
     static QString foldLatin(const QString &text);
     static bool hasWildcard(const QString &text);
 
@@ -30,6 +36,7 @@ private:
     struct Entry {
         qint64 rowid = 0;
         QString code, name, external;  // folded; a NULL column is an empty text, which no search holds
+        std::array<double, 6> parent{};  // a path column that holds no number is NaN: it equals no code
     };
     QList<Entry> m_entries;
     bool m_built = false;

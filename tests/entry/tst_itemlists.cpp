@@ -211,6 +211,63 @@ private slots:
         QCOMPARE(b.Clicks, 0);
     }
 
+    // A category level lists its rowids first (from the search texts' paths once they are in
+    // memory, else by a query) and reads the rows page by page: every row as the query gives
+    // it, ties and empty serials in the query's order, paths holding no number listed by none.
+    void categoryLevelsListWhatTheQueryLists_data() {
+        QTest::addColumn<bool>("inMemory");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("hideOutOfStock");
+        QTest::newRow("by query") << false << false << false;
+        QTest::newRow("in memory") << true << false << false;
+        QTest::newRow("in memory while editing") << true << true << false;
+        QTest::newRow("in memory, out of stock hidden") << true << false << true;
+        QTest::newRow("by query while editing, out of stock hidden") << false << true << true;
+    }
+    void categoryLevelsListWhatTheQueryLists() {
+        QFETCH(bool, inMemory);
+        QFETCH(bool, edit);
+        QFETCH(bool, hideOutOfStock);
+        EntryFixture db;
+        // More rows than a page under category 3, inserted against their serial order, with
+        // ties, empty serials, odd paths and every condition's exceptions among them.
+        for (int i = 0; i < 2 * ItemRowModel::PageRows + 7; ++i)
+            db.item(300 + i, "tile", {3, 31 + i % 2}, 1 + i * 0.5, 100 - i / 3,
+                    i % 11 == 0   ? "Serial = NULL"
+                    : i % 13 == 0 ? "Active = -1, OutofStock = 1, ItemDescription = 'd', Unit1 = 'u', Unit2 = 5"
+                    : i % 17 == 0 ? "Parent2 = 'x31'"
+                    : i % 19 == 0 ? "Parent2 = 31.0, Box = 2.5, Manifacturer = 7"
+                                  : "");
+        db.price("3", "305", 7.75);
+        Order::Ord.edit = edit;
+        if (hideOutOfStock) db.run("INSERT INTO Settings (HideOutOfStock) VALUES (1)");
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        b.activate(1000, 800);
+        if (inMemory) QVERIFY(b.prepareSearch());
+        auto same = [](const ItemRecord &a, const ItemRecord &e) {
+            return a.ItemCode == e.ItemCode && a.ItemName == e.ItemName && a.ItemDescription == e.ItemDescription &&
+                   a.Category == e.Category && a.Manifacturer == e.Manifacturer && a.Serial == e.Serial &&
+                   a.OutofStock == e.OutofStock && a.Box == e.Box && a.Unit1 == e.Unit1 && a.Unit2 == e.Unit2 &&
+                   a.ExternalCode == e.ExternalCode && a.Parent == e.Parent && a.Balance == e.Balance &&
+                   a.LastPrice == e.LastPrice && a.Price == e.Price && a.Qty == e.Qty && a.Bonos == e.Bonos &&
+                   a.Discount == e.Discount && a.Price3 == e.Price3 && a.LstWisdth == e.LstWisdth &&
+                   a.LstH == e.LstH && a.HidePrices == e.HidePrices;
+        };
+        for (const auto &[code, depth] : {std::pair{3, 0}, std::pair{31, 1}, std::pair{1, 0}, std::pair{11, 1}}) {
+            b.Clicks = depth;
+            b.display(code);
+            const QList<ItemRecord> expected = read(ItemLists::List::Category, b.filter, "3", code, depth);
+            QVERIFY(!expected.isEmpty());
+            QCOMPARE(codes(*b.items()), codes(expected));
+            // From the last row back, so that pages are read out of order.
+            for (int i = b.items()->size() - 1; i >= 0; --i) {
+                QVERIFY2(same(b.items()->record(i), expected[i]), qPrintable(QString::number(i)));
+                QCOMPARE(b.items()->shown(i).Price, expected[i].Price);
+            }
+        }
+    }
+
     void olderRowsReadOnlyTheOutOfStockSetting() {
         EntryFixture db;
         db.run("INSERT INTO Settings (CatalogLisyView, ListViewCount, HideOutOfStock, HidePrices) VALUES (3, 4, 1, 1)");
