@@ -199,16 +199,19 @@ bool ItemListBrowser::display(double code) {
         // A top category holds thousands of items: the listing reads their rowids, the rows
         // themselves are read page by page as they come into view.
         QList<qint64> rowids;
-        // The items' paths are in memory once the search texts are: no walk over the rows.
-        if (const auto level = m_searchIndex.isBuiltFor(filter) ? m_searchIndex.level(Clicks, code) : std::nullopt)
+        // The items' paths are in memory, in serial order, once the search texts are: no walk
+        // over the rows.
+        const bool inMemory = m_searchIndex.isBuiltFor(filter) && filter.order == ItemLists::Order::Serial;
+        if (const auto level = inMemory ? m_searchIndex.level(Clicks, code) : std::nullopt)
             rowids = *level, filled = true;
         else
             filled = ItemLists::readRowids(m_entry->db(), ItemLists::buildRowids(list, filter, code, Clicks), &rowids);
         filled = filled && !rowids.isEmpty();
         if (filled) {
-            m_items.setRows(std::move(rowids), [db = m_entry->db(), filter = filter, priceList = doc.Hdr.CustomerPL](
+            // The connection is asked for at each page: the rows hold no copy of it.
+            m_items.setRows(std::move(rowids), [entry = m_entry, filter = filter, priceList = doc.Hdr.CustomerPL](
                                                    const QList<qint64> &ids, QList<ItemRecord> *rows) {
-                return ItemLists::read(db, ItemLists::page(filter, priceList, ids), rows);
+                return ItemLists::read(entry->db(), ItemLists::page(filter, priceList, ids), rows);
             });
             emit itemsFilled();
         }

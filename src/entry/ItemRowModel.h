@@ -49,7 +49,7 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    static constexpr int PageRows = 48;  // a few screens of tiles
+    static constexpr int PageRows = 24;  // two screens of tiles
 
 private:
     struct Row {
