@@ -2,8 +2,8 @@
 
 #include "core/Connection.h"
 #include "core/records/Stored.h"
+#include "entry/SqliteStatement.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -45,60 +45,6 @@ QVariant codeValue(const QVariant &v) { return Stored::number(v.toDouble()); }
 
 double num(const QVariant &v) { return v.isNull() ? 0 : v.toDouble(); }
 
-// A statement on the connection's own handle: thousands of rowids read as integers, without a
-// value object per row. Values bind as the driver binds them.
-class Statement {
-public:
-    Statement(const QSqlDatabase &db, const Query &query) {
-        const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-        if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
-        m_db = *static_cast<sqlite3 *const *>(handle.constData());
-        if (!m_db) return;
-        const QByteArray sql = query.sql.toUtf8();
-        if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
-            return;
-        }
-        for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
-            if (!bind(sqlite3_bind_parameter_index(m_stmt, it.key().toUtf8().constData()), it.value())) {
-                sqlite3_finalize(m_stmt);
-                m_stmt = nullptr;
-                return;
-            }
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    sqlite3_stmt *get() const { return m_stmt; }
-    QString error() const {
-        return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database not open");
-    }
-
-private:
-    bool bind(int at, const QVariant &v) {
-        if (at == 0) return true;  // a value the statement does not use
-        if (v.isNull()) return sqlite3_bind_null(m_stmt, at) == SQLITE_OK;
-        switch (v.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            return sqlite3_bind_int64(m_stmt, at, v.toLongLong()) == SQLITE_OK;
-        case QMetaType::Double:
-            return sqlite3_bind_double(m_stmt, at, v.toDouble()) == SQLITE_OK;
-        default: {
-            const QByteArray text = v.toString().toUtf8();
-            return sqlite3_bind_text(m_stmt, at, text.constData(), int(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
-        }
-        }
-    }
-
-    sqlite3 *m_db = nullptr;
-    sqlite3_stmt *m_stmt = nullptr;
-};
 
 }  // namespace
 
@@ -250,7 +196,7 @@ bool read(const QSqlDatabase &db, const Query &query, QList<ItemRecord> *rows, Q
 
 bool readRowids(const QSqlDatabase &db, const Query &query, QList<qint64> *rowids, QString *error) {
     rowids->clear();
-    Statement st(db, query);
+    SqliteStatement st(db, query.sql, query.params);
     if (!st.get()) {
         if (error) *error = st.error();
         return false;

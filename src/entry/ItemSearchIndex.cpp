@@ -2,9 +2,10 @@
 
 #include "core/Connection.h"
 
-#include <QSqlQuery>
-#include <cmath>
+#include "entry/SqliteStatement.h"
+
 #include <limits>
+#include <sqlite3.h>
 
 QString ItemSearchIndex::foldLatin(const QString &text) {
     QString out = text;
@@ -21,27 +22,31 @@ bool ItemSearchIndex::build(const QSqlDatabase &db, const ItemLists::Filter &fil
     clear();
     using namespace Connection::detail;
     // The search list's conditions without its LIKE, and LIKE's own view of each column.
-    // A path column compares with a category code as a number; a text or blob there never
-    // equals one.
     QString sql = QStringLiteral("SELECT Item.rowid, CAST(Item.ItemCode AS TEXT), CAST(Item.ItemName AS TEXT),"
-                                 " CAST(Item.ExternalCode AS TEXT)");
-    for (int k = 1; k <= 6; ++k)
-        sql += QStringLiteral(", CASE WHEN typeof(Item.Parent%1) IN ('integer', 'real') THEN Item.Parent%1 END").arg(k);
-    sql += QStringLiteral(" FROM Item WHERE") + QLatin1String(OwnItems);
+                                 " CAST(Item.ExternalCode AS TEXT), Item.Parent1, Item.Parent2, Item.Parent3,"
+                                 " Item.Parent4, Item.Parent5, Item.Parent6 FROM Item WHERE") +
+                  QLatin1String(OwnItems);
     if (!filter.edit) sql += QLatin1String(ActiveOnly);
     if (filter.hideOutOfStock) sql += QStringLiteral(" AND Item.OutofStock = 0");
     sql += QLatin1String(BySerial);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) return false;
-    while (q.next()) {
-        Entry e{q.value(0).toLongLong(), q.value(1).toString(), foldLatin(q.value(2).toString()),
-                foldLatin(q.value(3).toString())};
+    SqliteStatement st(db, sql);
+    if (!st.get()) return false;
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        Entry e{sqlite3_column_int64(st.get(), 0), st.text(1), foldLatin(st.text(2)), foldLatin(st.text(3))};
+        // A path column compares with a category code as a number; a text or blob there never
+        // equals one.
         for (int k = 0; k < 6; ++k) {
-            const QVariant v = q.value(4 + k);
-            e.parent[std::size_t(k)] = v.isNull() ? std::numeric_limits<double>::quiet_NaN() : v.toDouble();
+            const int type = sqlite3_column_type(st.get(), 4 + k);
+            e.parent[std::size_t(k)] = type == SQLITE_INTEGER || type == SQLITE_FLOAT
+                                           ? sqlite3_column_double(st.get(), 4 + k)
+                                           : std::numeric_limits<double>::quiet_NaN();
         }
         m_entries.append(std::move(e));
+    }
+    if (rc != SQLITE_DONE) {
+        clear();
+        return false;
     }
     m_built = true;
     m_edit = filter.edit;

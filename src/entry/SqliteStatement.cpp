@@ -1,0 +1,51 @@
+#include "entry/SqliteStatement.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+#include <sqlite3.h>
+
+SqliteStatement::SqliteStatement(const QSqlDatabase &db, const QString &sql, const Sql::Params &params) {
+    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
+    m_db = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!m_db) return;
+    const QByteArray text = sql.toUtf8();
+    bool ok = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) == SQLITE_OK;
+    for (auto it = params.cbegin(); ok && it != params.cend(); ++it)
+        ok = bind(sqlite3_bind_parameter_index(m_stmt, it.key().toUtf8().constData()), it.value());
+    if (!ok) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_stmt); }
+
+QString SqliteStatement::error() const {
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database not open");
+}
+
+QString SqliteStatement::text(int i) const {
+    if (sqlite3_column_type(m_stmt, i) == SQLITE_NULL) return {};
+    const void *chars = sqlite3_column_text16(m_stmt, i);
+    return QString(static_cast<const QChar *>(chars), sqlite3_column_bytes16(m_stmt, i) / qsizetype(sizeof(QChar)));
+}
+
+bool SqliteStatement::bind(int at, const QVariant &v) {
+    if (at == 0) return true;  // a value the statement does not use
+    if (v.isNull()) return sqlite3_bind_null(m_stmt, at) == SQLITE_OK;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(m_stmt, at, v.toLongLong()) == SQLITE_OK;
+    case QMetaType::Double:
+        return sqlite3_bind_double(m_stmt, at, v.toDouble()) == SQLITE_OK;
+    default: {
+        const QByteArray text = v.toString().toUtf8();
+        return sqlite3_bind_text(m_stmt, at, text.constData(), int(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A statement on the shared connection's own SQLite handle, for reads of tens of thousands of
+// rows: the columns are taken as they are stored, without a value object per cell. Values
+// bind as Qt's driver binds them; a text reads as the driver reads it.
+
+#include "core/Sql.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqliteStatement {
+public:
+    // Prepared and bound; get() is null when the connection is not SQLite's or either fails.
+    SqliteStatement(const QSqlDatabase &db, const QString &sql, const Sql::Params &params = {});
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    sqlite3_stmt *get() const { return m_stmt; }
+    QString error() const;
+    // Column `i` of the current row as the driver's text: a NULL is the null text.
+    QString text(int i) const;
+
+private:
+    bool bind(int at, const QVariant &value);
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+};
