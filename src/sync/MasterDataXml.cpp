@@ -101,7 +101,7 @@ public:
         quint32 n = 0;
         if (!take(&n)) return false;
         row.columns.clear();
-        row.columns.reserve(qsizetype(n));
+        row.columns.reserve(qMin<qsizetype>(n, 64));
         for (quint32 i = 0; i < n; ++i) {
             quint16 number = 0;
             quint32 length = 0;
@@ -129,6 +129,8 @@ private:
         if (m_buffer.size() - m_at >= need) return true;
         m_buffer.remove(0, m_at);
         m_at = 0;
+        // A length past the file's end is a damaged spool, not a reason to allocate.
+        if (need - m_buffer.size() > m_spool.bytesAvailable()) return false;
         while (m_buffer.size() < need) {
             const qsizetype at = m_buffer.size();
             const qsizetype want = qMax<qsizetype>(need - at, 1 << 16);
