@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringEncoder>
+#include <QtEndian>
+#include <cstring>
 #include <QXmlStreamReader>
 
 namespace {
@@ -20,32 +23,130 @@ const QSet<QString> &known() {
     return set;
 }
 
-// Column names repeat on every row: the spool holds each one's number in `names`.
-void writeRow(QDataStream &out, const MasterDataXml::Row &row, QHash<QString, quint16> &numbers, QStringList &names) {
-    out << quint32(row.columns.size());
-    for (const auto &[name, text] : row.columns) {
-        auto it = numbers.constFind(name);
-        if (it == numbers.cend()) {
-            it = numbers.insert(name, quint16(names.size()));
-            names.append(name);
-        }
-        out << *it << text;
-    }
-}
+// A row as the spool keeps it: its column count, then for each column the number of its name
+// in `names` and its UTF-8 text, as QDataStream writes a quint16 and a QByteArray (a null text
+// apart from an empty one). Built in one reused buffer, without a Row for each row: the rows of
+// a section have the same columns in the same order, so the last row's numbers are tried first.
+class RowWriter {
+public:
+    RowWriter(QDataStream &out, QStringList &names) : m_out(out), m_names(names) {}
 
-bool readRow(QDataStream &in, MasterDataXml::Row &row, const QStringList &names) {
-    quint32 n = 0;
-    in >> n;
-    row.columns.clear();
-    row.columns.reserve(qsizetype(n));
-    for (quint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
-        quint16 number = 0;
-        QByteArray text;
-        in >> number >> text;
-        row.columns.append({names.value(number), std::move(text)});
+    void begin() {
+        m_count = 0;
+        m_row.truncate(0);
     }
-    return in.status() == QDataStream::Ok;
-}
+    // The next column's name; false when the spool has no number left for a new name.
+    bool name(QStringView name) {
+        quint16 number;
+        if (m_count < m_last.size() && m_names.at(m_last.at(m_count)) == name) {
+            number = m_last.at(m_count);
+        } else {
+            auto it = m_numbers.constFind(name.toString());
+            if (it == m_numbers.cend()) {
+                if (m_names.size() >= 0xFFFF) return false;
+                it = m_numbers.insert(name.toString(), quint16(m_names.size()));
+                m_names.append(name.toString());
+            }
+            number = *it;
+            m_last.resize(m_count);
+            m_last.append(number);
+        }
+        ++m_count;
+        append(qToLittleEndian(number));
+        return true;
+    }
+    void text(const QString &text) {
+        if (text.isNull()) {
+            append(quint32(0xFFFFFFFF));
+            return;
+        }
+        const qsizetype at = m_row.size();
+        m_row.resize(at + qsizetype(sizeof(quint32)) + m_encoder.requiredSpace(text.size()));
+        char *start = m_row.data() + at + sizeof(quint32);
+        char *end = m_encoder.appendToBuffer(start, text);
+        const quint32 length = qToLittleEndian(quint32(end - start));
+        std::memcpy(m_row.data() + at, &length, sizeof length);
+        m_row.truncate(end - m_row.constData());
+    }
+    void end() {
+        const quint32 n = qToLittleEndian(quint32(m_count));
+        m_out.writeRawData(reinterpret_cast<const char *>(&n), sizeof n);
+        m_out.writeRawData(m_row.constData(), int(m_row.size()));
+    }
+
+private:
+    template <typename T> void append(T value) { m_row.append(reinterpret_cast<const char *>(&value), sizeof value); }
+
+    QDataStream &m_out;
+    QStringList &m_names;
+    QHash<QString, quint16> m_numbers;
+    QList<quint16> m_last;  // the numbers of the last row's columns
+    qsizetype m_count = 0;
+    QByteArray m_row;
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+};
+
+// Reads the spool's rows back as RowWriter wrote them, from blocks of the file rather than
+// field by field through a stream.
+class RowReader {
+public:
+    RowReader(QIODevice &spool, const QStringList &names) : m_spool(spool), m_names(names) {}
+
+    bool seek(qint64 offset) {
+        m_buffer.truncate(0);
+        m_at = 0;
+        return m_spool.seek(offset);
+    }
+    bool read(MasterDataXml::Row &row) {
+        quint32 n = 0;
+        if (!take(&n)) return false;
+        row.columns.clear();
+        row.columns.reserve(qMin<qsizetype>(n, 64));
+        for (quint32 i = 0; i < n; ++i) {
+            quint16 number = 0;
+            quint32 length = 0;
+            if (!take(&number) || !take(&length)) return false;
+            QByteArray text;
+            if (length != 0xFFFFFFFF) {
+                if (!fill(length)) return false;
+                text = QByteArray(m_buffer.constData() + m_at, qsizetype(length));
+                m_at += length;
+            }
+            row.columns.append({m_names.value(number), std::move(text)});
+        }
+        return true;
+    }
+
+private:
+    template <typename T> bool take(T *value) {
+        if (!fill(sizeof(T))) return false;
+        std::memcpy(value, m_buffer.constData() + m_at, sizeof(T));
+        *value = qFromLittleEndian(*value);
+        m_at += sizeof(T);
+        return true;
+    }
+    bool fill(qsizetype need) {
+        if (m_buffer.size() - m_at >= need) return true;
+        m_buffer.remove(0, m_at);
+        m_at = 0;
+        // A length past the file's end is a damaged spool, not a reason to allocate.
+        if (need - m_buffer.size() > m_spool.bytesAvailable()) return false;
+        while (m_buffer.size() < need) {
+            const qsizetype at = m_buffer.size();
+            const qsizetype want = qMax<qsizetype>(need - at, 1 << 16);
+            m_buffer.resize(at + want);
+            const qint64 got = m_spool.read(m_buffer.data() + at, want);
+            m_buffer.resize(at + qMax<qint64>(got, 0));
+            if (got <= 0) return false;
+        }
+        return true;
+    }
+
+    QIODevice &m_spool;
+    const QStringList &m_names;
+    QByteArray m_buffer;
+    qsizetype m_at = 0;
+};
 }  // namespace
 
 bool MasterDataXml::Row::has(const QString &name) const {
@@ -94,7 +195,7 @@ std::unique_ptr<MasterDataXml> MasterDataXml::read(const QString &path, QString 
     if (!data->m_spool->open()) return fail(QStringLiteral("No room for the dataset's rows: %1").arg(data->m_spool->errorString()));
     QDataStream out(data->m_spool.get());
     out.setByteOrder(QDataStream::LittleEndian);  // no swapping on the devices we run on
-    QHash<QString, quint16> numbers;
+    RowWriter writer(out, data->m_names);
 
     QXmlStreamReader xml(&file);
     bool sawRoot = false;
@@ -105,27 +206,35 @@ std::unique_ptr<MasterDataXml> MasterDataXml::read(const QString &path, QString 
         sawRoot = true;
         // Every child of the root is one row.
         while (xml.readNextStartElement()) {
-            const QString section = xml.name().toString();
-            if (!known().contains(section)) {
+            // Rows of one section mostly follow one another: their name is made once.
+            const QString section = xml.name() == lastSection ? lastSection : xml.name().toString();
+            if (section != lastSection && !known().contains(section)) {
                 xml.skipCurrentElement();
                 lastSection.clear();
                 continue;
             }
-            Row row;
-            while (xml.readNextStartElement()) {
-                QString name = xml.name().toString();
-                row.columns.append({std::move(name), xml.readElementText(QXmlStreamReader::IncludeChildElements).toUtf8()});
-            }
-            if (xml.hasError()) break;
-            ++data->m_counts[section];
             if (heldInMemory(section)) {
+                Row row;
+                while (xml.readNextStartElement()) {
+                    QString name = xml.name().toString();
+                    row.columns.append({std::move(name), xml.readElementText(QXmlStreamReader::IncludeChildElements).toUtf8()});
+                }
+                if (xml.hasError()) break;
+                ++data->m_counts[section];
                 data->m_held[section].append(std::move(row));
                 continue;
             }
+            const qint64 at = data->m_spool->pos();
+            writer.begin();
+            while (xml.readNextStartElement()) {
+                if (!writer.name(xml.name())) return fail(QStringLiteral("The dataset has too many column names."));
+                writer.text(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            }
+            if (xml.hasError()) break;
+            ++data->m_counts[section];
             QList<Run> &runs = data->m_runs[section];
-            if (section != lastSection || runs.isEmpty()) runs.append({data->m_spool->pos(), 0});
-            if (data->m_names.size() >= 0xFFFF) return fail(QStringLiteral("The dataset has too many column names."));
-            writeRow(out, row, numbers, data->m_names);
+            if (section != lastSection || runs.isEmpty()) runs.append({at, 0});
+            writer.end();
             ++runs.last().count;
             lastSection = section;
         }
@@ -154,17 +263,15 @@ bool MasterDataXml::forEachRow(const QString &section, const std::function<bool(
     // Read back through the same file object: asking for its name would give the (otherwise
     // unnamed) spool a name in the directory.
     QTemporaryFile &spool = *m_spool;
-    QDataStream in(&spool);
-    in.setByteOrder(QDataStream::LittleEndian);
+    RowReader in(spool, m_names);
     Row r;
     for (const Run &run : runs) {
-        if (!spool.seek(run.offset)) {
+        if (!in.seek(run.offset)) {
             if (error) *error = spool.errorString();
             return false;
         }
-        in.resetStatus();
         for (qint64 i = 0; i < run.count; ++i) {
-            if (!readRow(in, r, m_names)) {
+            if (!in.read(r)) {
                 if (error) *error = QStringLiteral("The dataset's rows could not be read back.");
                 return false;
             }

@@ -51,6 +51,10 @@ ServerSqlAuthorizer::ServerSqlAuthorizer(const QSqlDatabase &db) {
     auto *handle = *static_cast<sqlite3 *const *>(v.data());
     if (handle && sqlite3_set_authorizer(handle, &ServerSqlAuthorizer::callback, this) == SQLITE_OK)
         m_handle = handle;
+    // Hundreds of thousands of statements are prepared here one after another: a larger
+    // lookaside keeps their parse trees out of malloc. Refused (and harmless) while the
+    // connection still holds lookaside memory.
+    if (m_handle) sqlite3_db_config(handle, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 512, 1024);
 }
 
 bool ServerSqlAuthorizer::run(const Policy &policy, const QByteArray &text, QString *error) {
@@ -62,7 +66,9 @@ bool ServerSqlAuthorizer::run(const Policy &policy, const QByteArray &text, QStr
     sqlite3_stmt *statement = nullptr;
     const char *tail = nullptr;
     m_policy = policy;
-    int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, &tail);
+    // With its terminating NUL (a QByteArray always has one) SQLite parses the text in place
+    // rather than copying it first.
+    int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()) + 1, &statement, &tail);
     bool ok = rc == SQLITE_OK;
     if (!ok) {
         *error = QString::fromUtf8(sqlite3_errmsg(db));
