@@ -3,6 +3,7 @@
 #include "core/Connection.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
@@ -43,6 +44,12 @@ QSqlDatabase openConnection(const QString &path) {
         QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -16384"));
     }
     return db;
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db) {
+    const QVariant v = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3 *const *>(v.constData());
 }
 
 void closeConnection(QSqlDatabase &db) {

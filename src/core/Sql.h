@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+struct sqlite3;
+
 namespace Sql {
 
 using Params = QVariantMap;  // ":T1" -> value, ":Code" -> value
@@ -17,6 +19,8 @@ using Params = QVariantMap;  // ":T1" -> value, ":Code" -> value
 // Each call gets its own connection name; close it with closeConnection().
 QSqlDatabase openConnection(const QString &path);
 void closeConnection(QSqlDatabase &db);
+// The SQLite handle under an open connection, for what QtSql cannot do; null otherwise.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
 
 // Opens the shared connection on Connection::Connection, replacing the one in place.
 bool openShared();

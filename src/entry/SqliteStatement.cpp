@@ -1,13 +1,10 @@
 #include "entry/SqliteStatement.h"
 
-#include <QSqlDriver>
 #include <QVariant>
 #include <sqlite3.h>
 
 SqliteStatement::SqliteStatement(const QSqlDatabase &db, const QString &sql, const Sql::Params &params) {
-    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
-    m_db = *static_cast<sqlite3 *const *>(handle.constData());
+    m_db = Sql::sqliteHandle(db);
     if (!m_db) return;
     const QByteArray text = sql.toUtf8();
     bool ok = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) == SQLITE_OK;

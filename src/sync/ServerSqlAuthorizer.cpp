@@ -1,6 +1,7 @@
 #include "sync/ServerSqlAuthorizer.h"
 
-#include <QSqlDriver>
+#include "core/Sql.h"
+
 #include <sqlite3.h>
 
 ServerSqlAuthorizer::Policy ServerSqlAuthorizer::only(const QStringList &tables) {
@@ -45,10 +46,7 @@ int ServerSqlAuthorizer::callback(void *self, int action, const char *arg1, cons
 }
 
 ServerSqlAuthorizer::ServerSqlAuthorizer(const QSqlDatabase &db) {
-    if (!db.isOpen() || !db.driver()) return;
-    const QVariant v = db.driver()->handle();
-    if (qstrcmp(v.typeName(), "sqlite3*") != 0) return;
-    auto *handle = *static_cast<sqlite3 *const *>(v.data());
+    sqlite3 *handle = Sql::sqliteHandle(db);
     if (handle && sqlite3_set_authorizer(handle, &ServerSqlAuthorizer::callback, this) == SQLITE_OK)
         m_handle = handle;
     // Hundreds of thousands of statements are prepared here one after another: a larger
