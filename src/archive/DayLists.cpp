@@ -2,6 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/Text.h"
+#include "core/records/StockTrans.h"
 
 #include <QSqlQuery>
 
@@ -57,6 +58,22 @@ QString querySql(K kind, bool allApproved) {
         .arg(name, total.isEmpty() ? QStringLiteral("NULL") : total, where, order);
 }
 
+// The approved orders on the two indexes kept for them: the headers' own, whose columns are all
+// the list shows, and the lines' net amounts, each worked out when its line was stored. The
+// type is written out because an index kept for one type serves only a query that names it.
+// The figures are those of the plain query: the same amounts, added in the same order.
+QString approvedSql(bool allApproved) {
+    return QStringLiteral("SELECT h.Code AS Code, h.CustName AS Name, h.Dat AS Dat,"
+                          " (SELECT sum(%1) FROM StockTransactions s INDEXED BY ix_StockTransactions_approved_net"
+                          " WHERE s.Type = 'L' AND s.Code = h.Code AND QTY IS NOT NULL AND Price IS NOT NULL"
+                          " AND Price2 IS NOT NULL AND Equivalance IS NOT NULL AND Discount IS NOT NULL) AS Total,"
+                          " h.Remarks AS Remarks FROM Header h%2 INNER JOIN Customers c ON c.Code = h.Customer"
+                          " WHERE h.Type = 'L'%3 ORDER BY h.Dat DESC")
+        .arg(QLatin1String(LineNetAmountSql),
+             allApproved ? QString() : QStringLiteral(" INDEXED BY ix_Header_approved_list"),
+             allApproved ? QString() : QStringLiteral(" AND h.Status = 1"));
+}
+
 }  // namespace
 
 const QList<DayLists::Member> &DayLists::members() {
@@ -98,8 +115,12 @@ bool DayLists::read(const QSqlDatabase &db, Kind kind, const QDate &day, QList<D
     // than the row itself.
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(querySql(kind, allApproved))) return false;
-    for (auto it = params.cbegin(); it != params.cend(); ++it) q.bindValue(it.key(), it.value());
+    // A file whose indexes for the approved list are missing still lists them, the slow way.
+    const bool fast = kind == K::Approved && m.type == QLatin1String("L") && q.prepare(approvedSql(allApproved));
+    if (!fast) {
+        if (!q.prepare(querySql(kind, allApproved))) return false;
+        for (auto it = params.cbegin(); it != params.cend(); ++it) q.bindValue(it.key(), it.value());
+    }
     const bool ok = q.exec();
     QList<DayListRow> out;
     while (ok && q.next()) {

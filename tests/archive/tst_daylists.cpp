@@ -62,6 +62,7 @@ private slots:
         QVERIFY(db.header(2, "L", "7", "2026-01-10", 0));
         QVERIFY(db.header(3, "L", "7", "2026-04-01", 1));
         standardLine(db, 3, "L");
+        QVERIFY(db.line(3, "L", 102, 1, 5, 0, 0, QVariant()));
         QVERIFY(db.header(4, "L", "7", "2026-05-01", 5));
         // A date stored in another form is on no day; a missing customer lists nowhere.
         QVERIFY(db.header(3, "O", "7", "05/03/2026"));
@@ -81,6 +82,40 @@ private slots:
         QCOMPARE(listed(rows, kind == K::Approved), expected);
         for (const DayListRow &r : rows)
             if (kind != K::Approved) QCOMPARE(r.Dat, day);
+        // A file without the approved list's own indexes lists the same.
+        if (kind == K::Approved) {
+            QVERIFY(db.run("DROP INDEX ix_Header_approved_list"));
+            QVERIFY(db.run("DROP INDEX ix_StockTransactions_approved_net"));
+            QVERIFY(DayLists::read(db.db(), kind, QDate(2026, 3, 5), &rows, all));
+            QCOMPARE(listed(rows, true), expected);
+        }
+    }
+
+    // Amounts with binary noise, stored out of their order in the index: the approved list's
+    // totals are the figures the plain sum over the lines gives.
+    void approvedTotalsAreThePlainSums() {
+        ArchiveFixture db;
+        QVERIFY(db.header(1, "L", "7", "2026-04-01", 1));
+        QVERIFY(db.header(2, "L", "7", "2026-04-02", 1));
+        QVERIFY(db.line(1, "L", 101, 3, 0.1, 0, 12, 7.5));
+        QVERIFY(db.line(1, "L", 102, 0.7, 19.99, 2, 6, 0));
+        QVERIFY(db.line(1, "L", 103, 1.1, 0.3, 1, 24, 33.3));
+        QVERIFY(db.line(1, "L", 104, 0.7, 2.2, 0, 1, 12.5));
+        QVERIFY(db.line(2, "L", 101, 1, 1.15, 0, 1, 2.5));
+        QVERIFY(db.line(2, "O", 101, 5, 5, 0, 1, 0));  // another type's line of the same code
+        QList<DayListRow> fast;
+        QVERIFY(DayLists::read(db.db(), K::Approved, QDate(), &fast));
+        QVERIFY(db.run("DROP INDEX ix_StockTransactions_approved_net"));
+        QList<DayListRow> plain;
+        QVERIFY(DayLists::read(db.db(), K::Approved, QDate(), &plain));
+        QCOMPARE(fast.size(), 2);
+        QCOMPARE(plain.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(fast.at(i).Code, plain.at(i).Code);
+            QVERIFY2(fast.at(i).Total.toDouble() == plain.at(i).Total.toDouble(),
+                     qPrintable(QStringLiteral("%1: %2 against %3").arg(fast.at(i).Code.toString())
+                                    .arg(fast.at(i).Total.toDouble(), 0, 'g', 17).arg(plain.at(i).Total.toDouble(), 0, 'g', 17)));
+        }
     }
 
     void failedRead() {

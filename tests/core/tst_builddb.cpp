@@ -71,12 +71,12 @@ private slots:
                        "WHERE type = 'index' AND name NOT LIKE 'sqlite_autoindex_%' "
                        "ORDER BY name)").toString(),
                  QStringLiteral("ix_Customers_Code ix_Header_Code_Type ix_Header_Customer_Type ix_Header_Dat "
-                                "ix_Header_Type_Dat ix_Header_Type_Status_Dat ix_Item_ExternalCode ix_Item_ItemCode ix_Item_Parent1 ix_Item_Parent2 "
+                                "ix_Header_Type_Dat ix_Header_Type_Status_Dat ix_Header_approved_list ix_Item_ExternalCode ix_Item_ItemCode ix_Item_Parent1 ix_Item_Parent2 "
                                 "ix_Item_Parent3 ix_Item_Parent4 ix_Item_Parent5 ix_Item_Parent6 ix_Item_Serial "
                                 "ix_PriceListTransaction_PriceList_Item ix_SalesManItemTarget_ItemCode "
                                 "ix_StockTransactions_Code_Type ix_StockTransactions_ItemCode "
                                 "ix_StockTransactions_ItemCode_QTY_InOut_moving "
-                                "ix_StockTransactions_Type_Code_amount "
+                                "ix_StockTransactions_Type_Code_amount ix_StockTransactions_approved_net "
                                 "ix_TblTransactions_Code_Type"));
 
         for (auto it = actual.cbegin(); it != actual.cend(); ++it)

@@ -2,6 +2,7 @@
 
 #include "core/Connection.h"
 #include "core/Sql.h"
+#include "core/records/StockTrans.h"
 #include "platform/Device.h"
 #include "platform/Storage.h"
 
@@ -465,6 +466,17 @@ QList<BuildDB::Step> makeSteps() {
     steps << S{91, {QStringLiteral("CREATE INDEX IF NOT EXISTS ix_StockTransactions_ItemCode_QTY_InOut_moving"
                                    " ON StockTransactions (ItemCode, QTY, InOut) WHERE InOut <> 0"),
                     index("Item", "Serial")}};
+    // The approved-orders list, read in full at each opening: its headers with every column it
+    // shows, newest first, and each line's net amount worked out once when the line is stored.
+    // The amount's columns lead, in the order of the totals index, so that a document's lines
+    // add up in the same order and to the same figure.
+    steps << S{92, {QStringLiteral("CREATE INDEX IF NOT EXISTS ix_Header_approved_list"
+                                   " ON Header (Status, Dat, Code, CustName, Remarks, Customer) WHERE Type = 'L'"),
+                    QStringLiteral("CREATE INDEX IF NOT EXISTS ix_StockTransactions_approved_net"
+                                   " ON StockTransactions (Code, QTY, Price, Price2, Equivalance, Discount, %1)"
+                                   " WHERE Type = 'L' AND QTY IS NOT NULL AND Price IS NOT NULL AND Price2 IS NOT NULL"
+                                   " AND Equivalance IS NOT NULL AND Discount IS NOT NULL")
+                        .arg(QLatin1String(LineNetAmountSql))}};
     return steps;
 }
 
