@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
@@ -118,10 +119,14 @@ QPixmap ItemRowDelegate::pictureOf(const ItemRecord &r) const {
     // The picture files exist only for items that were in the file when it was built; items
     // that came with a later download show their stored picture instead.
     const double code = r.ItemCode;
-    return pictures(m_kind).picture(key, [file, code] {
+    const bool mayBeStored = r.storedPicture != 0;
+    return pictures(m_kind).picture(key, [file, code, mayBeStored] {
         QPixmap p;
-        if (!file.isEmpty()) p.load(QDir(Storage::privateDirectory()).filePath(file));
-        if (p.isNull()) {
+        // A missing file is passed over at once: the reader would try the name with every
+        // image suffix it knows.
+        const QString path = file.isEmpty() ? QString() : QDir(Storage::privateDirectory()).filePath(file);
+        if (!path.isEmpty() && QFileInfo::exists(path)) p.load(path);
+        if (p.isNull() && mayBeStored) {
             const QByteArray bytes = storedPicture(code);
             if (!bytes.isEmpty()) p.loadFromData(bytes);
         }
