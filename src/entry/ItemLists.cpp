@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <functional>
 #include <sqlite3.h>
 
 namespace ItemLists {
@@ -37,7 +38,10 @@ QString columns(const Filter &f) {
     else
         c += QLatin1String(PriceColumn);
     c += QStringLiteral(" AS Price, 0 AS Qty, 0 AS Bonos, 0 AS Discount, 0 AS Price3");
-    if (!f.olderRows) c += QStringLiteral(", :LstH AS LstH, :LstW AS LstWisdth, :HP AS HidePrices");
+    // Whether a tile without a picture file has a stored one to show; length() reads no bytes.
+    if (!f.olderRows)
+        c += QStringLiteral(", :LstH AS LstH, :LstW AS LstWisdth, :HP AS HidePrices,"
+                            " coalesce(length(Item.Picture), 0) > 0 AS PictureStored");
     return c;
 }
 
@@ -140,8 +144,77 @@ Query page(const Filter &filter, const QString &priceList, const QList<qint64> &
     return q;
 }
 
+namespace {
+
+// The record of each row, from any source of the row's values by column index.
+template <class Value>
+void readRows(const QSqlRecord &r, const std::function<bool()> &next, const Value &value, QList<ItemRecord> *rows) {
+    const int iCode = r.indexOf(QStringLiteral("ItemCode")), iName = r.indexOf(QStringLiteral("ItemName")),
+              iDesc = r.indexOf(QStringLiteral("ItemDescription")), iPic = r.indexOf(QStringLiteral("Picture")),
+              iCat = r.indexOf(QStringLiteral("Category")), iMan = r.indexOf(QStringLiteral("Manifacturer")),
+              iSerial = r.indexOf(QStringLiteral("Serial")), iOut = r.indexOf(QStringLiteral("OutofStock")),
+              iBox = r.indexOf(QStringLiteral("Box")), iU1 = r.indexOf(QStringLiteral("Unit1")),
+              iU2 = r.indexOf(QStringLiteral("Unit2")), iP1 = r.indexOf(QStringLiteral("Parent1")),
+              iExt = r.indexOf(QStringLiteral("ExternalCode")), iPrice = r.indexOf(QStringLiteral("Price")),
+              iLast = r.indexOf(QStringLiteral("LastPrice")),
+              iH = r.indexOf(QStringLiteral("LstH")), iW = r.indexOf(QStringLiteral("LstWisdth")),
+              iHP = r.indexOf(QStringLiteral("HidePrices")), iStored = r.indexOf(QStringLiteral("PictureStored"));
+    while (next()) {
+        ItemRecord it;
+        it.ItemCode = num(value(iCode));
+        it.ItemName = value(iName).toString();
+        it.ItemDescription = value(iDesc).toString();
+        if (iPic >= 0) {
+            it.hasPicture = !value(iPic).isNull();
+            it.Picture = value(iPic).toByteArray();
+        }
+        it.Category = num(value(iCat));
+        it.Manifacturer = num(value(iMan));
+        it.Serial = value(iSerial).toInt();
+        it.OutofStock = num(value(iOut));
+        it.Box = num(value(iBox));
+        it.Unit1 = value(iU1).toString();
+        it.Unit2 = value(iU2).toString();
+        for (int k = 0; k < 6; ++k) it.Parent[std::size_t(k)] = num(value(iP1 + k));
+        it.ExternalCode = value(iExt).toString();
+        it.Price = num(value(iPrice));
+        if (iLast >= 0) it.LastPrice = num(value(iLast));  // the catalog's searches give it
+        if (iH >= 0) {
+            it.LstH = value(iH).toString();
+            it.LstWisdth = value(iW).toString();
+            it.HidePrices = value(iHP).toInt();
+        }
+        if (iStored >= 0) it.storedPicture = value(iStored).toInt() != 0 ? 1 : 0;
+        rows->append(it);
+    }
+}
+
+}  // namespace
+
 bool read(const QSqlDatabase &db, const Query &query, QList<ItemRecord> *rows, QString *error) {
     rows->clear();
+    if (Sql::sqliteHandle(db)) {
+        // On SQLite's own handle: a page of tiles costs its rows, not the driver's set-up of a
+        // statement, its bindings and a record of every column.
+        SqliteStatement st(db, query.sql, query.params);
+        if (!st.get()) {
+            if (error) *error = st.error();
+            return false;
+        }
+        // As the driver: a failing first step fails the read, a later one ends the rows.
+        int rc = sqlite3_step(st.get());
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            if (error) *error = st.error();
+            return false;
+        }
+        bool first = true;
+        readRows(st.record(), [&] {
+            if (!first) rc = sqlite3_step(st.get());
+            first = false;
+            return rc == SQLITE_ROW;
+        }, [&](int i) { return st.value(i); }, rows);
+        return true;
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(query.sql)) {
@@ -153,44 +226,7 @@ bool read(const QSqlDatabase &db, const Query &query, QList<ItemRecord> *rows, Q
         if (error) *error = q.lastError().text();
         return false;
     }
-    const QSqlRecord r = q.record();
-    const int iCode = r.indexOf(QStringLiteral("ItemCode")), iName = r.indexOf(QStringLiteral("ItemName")),
-              iDesc = r.indexOf(QStringLiteral("ItemDescription")), iPic = r.indexOf(QStringLiteral("Picture")),
-              iCat = r.indexOf(QStringLiteral("Category")), iMan = r.indexOf(QStringLiteral("Manifacturer")),
-              iSerial = r.indexOf(QStringLiteral("Serial")), iOut = r.indexOf(QStringLiteral("OutofStock")),
-              iBox = r.indexOf(QStringLiteral("Box")), iU1 = r.indexOf(QStringLiteral("Unit1")),
-              iU2 = r.indexOf(QStringLiteral("Unit2")), iP1 = r.indexOf(QStringLiteral("Parent1")),
-              iExt = r.indexOf(QStringLiteral("ExternalCode")), iPrice = r.indexOf(QStringLiteral("Price")),
-              iLast = r.indexOf(QStringLiteral("LastPrice")),
-              iH = r.indexOf(QStringLiteral("LstH")), iW = r.indexOf(QStringLiteral("LstWisdth")),
-              iHP = r.indexOf(QStringLiteral("HidePrices"));
-    while (q.next()) {
-        ItemRecord it;
-        it.ItemCode = num(q.value(iCode));
-        it.ItemName = q.value(iName).toString();
-        it.ItemDescription = q.value(iDesc).toString();
-        if (iPic >= 0) {
-            it.hasPicture = !q.value(iPic).isNull();
-            it.Picture = q.value(iPic).toByteArray();
-        }
-        it.Category = num(q.value(iCat));
-        it.Manifacturer = num(q.value(iMan));
-        it.Serial = q.value(iSerial).toInt();
-        it.OutofStock = num(q.value(iOut));
-        it.Box = num(q.value(iBox));
-        it.Unit1 = q.value(iU1).toString();
-        it.Unit2 = q.value(iU2).toString();
-        for (int k = 0; k < 6; ++k) it.Parent[std::size_t(k)] = num(q.value(iP1 + k));
-        it.ExternalCode = q.value(iExt).toString();
-        it.Price = num(q.value(iPrice));
-        if (iLast >= 0) it.LastPrice = num(q.value(iLast));  // the catalog's searches give it
-        if (iH >= 0) {
-            it.LstH = q.value(iH).toString();
-            it.LstWisdth = q.value(iW).toString();
-            it.HidePrices = q.value(iHP).toInt();
-        }
-        rows->append(it);
-    }
+    readRows(q.record(), [&] { return q.next(); }, [&](int i) { return q.value(i); }, rows);
     return true;
 }
 

@@ -30,4 +30,7 @@ struct ItemRecord {
     int HidePrices = 1;       // 0: the row hides its price
     QByteArray Picture;       // older rows only
     bool hasPicture = false;
+    // Tiles: whether the item holds a stored Picture (1) or none (0), as the list read it; -1
+    // not read, the tile asks by the item's code.
+    signed char storedPicture = -1;
 };

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
@@ -118,10 +119,14 @@ QPixmap ItemRowDelegate::pictureOf(const ItemRecord &r) const {
     // The picture files exist only for items that were in the file when it was built; items
     // that came with a later download show their stored picture instead.
     const double code = r.ItemCode;
-    return pictures(m_kind).picture(key, [file, code] {
+    const bool mayBeStored = r.storedPicture != 0;
+    return pictures(m_kind).picture(key, [file, code, mayBeStored] {
         QPixmap p;
-        if (!file.isEmpty()) p.load(QDir(Storage::privateDirectory()).filePath(file));
-        if (p.isNull()) {
+        // A missing file is passed over at once: the reader would try the name with every
+        // image suffix it knows.
+        const QString path = file.isEmpty() ? QString() : QDir(Storage::privateDirectory()).filePath(file);
+        if (!path.isEmpty() && QFileInfo::exists(path)) p.load(path);
+        if (p.isNull() && mayBeStored) {
             const QByteArray bytes = storedPicture(code);
             if (!bytes.isEmpty()) p.loadFromData(bytes);
         }
@@ -170,18 +175,20 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const int line = painter->fontMetrics().height() + 2;
     int y = m_kind == Kind::Grid ? nameRect.bottom() + 2 : qMax(nameRect.bottom(), pic.bottom()) + 4;
     const int textWidth = m_kind == Kind::Grid ? textRight - box.left() - 8 : box.width() - 16;
-    auto row = [&](const QString &text, const QColor &colour = QColor(0x4a, 0x57, 0x66)) {
+    // `fits`: the text is known to hold the line whole, so it is not measured again.
+    auto row = [&](const QString &text, const QColor &colour = QColor(0x4a, 0x57, 0x66), bool fits = false) {
         if (y + line > box.bottom()) return;
         const QRect rect(box.left() + 8, y, textWidth, line);
         painter->setPen(colour);
         painter->drawText(rect, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                          painter->fontMetrics().elidedText(text, Qt::ElideLeft, rect.width()));
+                          fits ? text : painter->fontMetrics().elidedText(text, Qt::ElideLeft, rect.width()));
         y += line;
     };
     // Two values share a line where it holds both, else each takes a line of its own.
     auto pair = [&](const QString &first, const QString &second) {
         const QString both = first + QStringLiteral("  ") + second;
-        if (painter->fontMetrics().elidedText(both, Qt::ElideLeft, textWidth) == both) return row(both);
+        if (painter->fontMetrics().elidedText(both, Qt::ElideLeft, textWidth) == both)
+            return row(both, QColor(0x4a, 0x57, 0x66), true);
         row(first);
         row(second);
     };

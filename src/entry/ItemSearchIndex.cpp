@@ -38,9 +38,9 @@ bool ItemSearchIndex::build(const QSqlDatabase &db, const ItemLists::Filter &fil
         // equals one.
         for (int k = 0; k < 6; ++k) {
             const int type = sqlite3_column_type(st.get(), 4 + k);
-            e.parent[std::size_t(k)] = type == SQLITE_INTEGER || type == SQLITE_FLOAT
-                                           ? sqlite3_column_double(st.get(), 4 + k)
-                                           : std::numeric_limits<double>::quiet_NaN();
+            m_parents[std::size_t(k)].append(type == SQLITE_INTEGER || type == SQLITE_FLOAT
+                                                 ? sqlite3_column_double(st.get(), 4 + k)
+                                                 : std::numeric_limits<double>::quiet_NaN());
         }
         m_entries.append(std::move(e));
     }
@@ -61,6 +61,10 @@ bool ItemSearchIndex::isBuiltFor(const ItemLists::Filter &filter) const {
 void ItemSearchIndex::clear() {
     m_entries.clear();
     m_entries.squeeze();
+    for (QList<double> &column : m_parents) {
+        column.clear();
+        column.squeeze();
+    }
     m_built = false;
 }
 
@@ -77,8 +81,9 @@ std::optional<QList<qint64>> ItemSearchIndex::match(const QString &text, bool ex
 std::optional<QList<qint64>> ItemSearchIndex::level(int depth, double code) const {
     if (!m_built) return std::nullopt;
     const std::size_t at = std::size_t(qBound(0, depth, 5));
+    const QList<double> &column = m_parents[at];
     QList<qint64> ids;
-    for (const Entry &e : m_entries)
-        if (e.parent[at] == code) ids.append(e.rowid);
+    for (qsizetype i = 0; i < column.size(); ++i)
+        if (column.at(i) == code) ids.append(m_entries.at(i).rowid);
     return ids;
 }

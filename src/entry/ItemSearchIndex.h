@@ -36,9 +36,12 @@ private:
     struct Entry {
         qint64 rowid = 0;
         QString code, name, external;  // folded; a NULL column is an empty text, which no search holds
-        std::array<double, 6> parent{};  // a path column that holds no number is NaN: it equals no code
     };
     QList<Entry> m_entries;
+    // The path columns one level at a time, beside the entries: a category tap walks one
+    // tight column, not every entry's texts. A column that holds no number is NaN there: it
+    // equals no code.
+    std::array<QList<double>, 6> m_parents;
     bool m_built = false;
     bool m_edit = false, m_hideOutOfStock = false;
 };

@@ -1,5 +1,6 @@
 #include "entry/SqliteStatement.h"
 
+#include <QSqlField>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -26,6 +27,32 @@ QString SqliteStatement::text(int i) const {
     if (sqlite3_column_type(m_stmt, i) == SQLITE_NULL) return {};
     const void *chars = sqlite3_column_text16(m_stmt, i);
     return QString(static_cast<const QChar *>(chars), sqlite3_column_bytes16(m_stmt, i) / qsizetype(sizeof(QChar)));
+}
+
+QVariant SqliteStatement::value(int i) const {
+    if (i < 0 || i >= sqlite3_column_count(m_stmt)) return {};
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_column_int64(m_stmt, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, i);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, i)), sqlite3_column_bytes(m_stmt, i));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        return text(i);
+    }
+}
+
+QSqlRecord SqliteStatement::record() const {
+    QSqlRecord r;
+    const int n = m_stmt ? sqlite3_column_count(m_stmt) : 0;
+    for (int i = 0; i < n; ++i) {
+        QString name = QString(static_cast<const QChar *>(sqlite3_column_name16(m_stmt, i))).remove(QLatin1Char('"'));
+        r.append(QSqlField(name.mid(name.lastIndexOf(QLatin1Char('.')) + 1)));
+    }
+    return r;
 }
 
 bool SqliteStatement::bind(int at, const QVariant &v) {

@@ -6,7 +6,9 @@
 #include "core/Sql.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
+#include <QVariant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,6 +25,11 @@ public:
     QString error() const;
     // Column `i` of the current row as the driver's text: a NULL is the null text.
     QString text(int i) const;
+    // Column `i` of the current row as the driver's value: an integer, a real, a text, bytes;
+    // a NULL is a null text. Invalid for a column the statement has not.
+    QVariant value(int i) const;
+    // The columns' names as the driver's record names them.
+    QSqlRecord record() const;
 
 private:
     bool bind(int at, const QVariant &value);

@@ -416,6 +416,12 @@ void TestListView::syncPanel() {
 }
 
 void TestListView::viewActivate() {
+    // The lists' style sheet paints their white over the whole viewport, but a viewport whose
+    // background is not its own counts as see-through: every refill would repaint the screen's
+    // and the navigators' backgrounds under it first. Filling it (the style sheet still paints
+    // over the fill) lets a refill paint the list alone. The style turns the fill off when it
+    // polishes the list, so this follows it.
+    for (QListView *list : {m_lst, m_lstm}) list->viewport()->setAutoFillBackground(true);
     // The tiles keep clear of the scroll bar that a long list brings and of their spacing, so
     // the list never scrolls sideways.
     QSize size = m_lstm->viewport()->size();

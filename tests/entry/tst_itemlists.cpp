@@ -5,6 +5,7 @@
 #include "entry/ItemLists.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -265,6 +266,77 @@ private slots:
                 QVERIFY2(same(b.items()->record(i), expected[i]), qPrintable(QString::number(i)));
                 QCOMPARE(b.items()->shown(i).Price, expected[i].Price);
             }
+        }
+    }
+
+    // The lists read SQLite's values themselves; a row holds what the driver would have given
+    // for every storage class a column may hold.
+    void rowsReadAsTheDriverReadsThem_data() {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<bool>("olderRows");
+        QTest::newRow("texts") << "ItemDescription = 'وصف', Unit1 = 'كرتونة', ExternalCode = 'EX-7'" << false;
+        QTest::newRow("nulls") << "ItemName = NULL, Serial = NULL, Box = NULL, Unit2 = NULL, Parent3 = NULL" << false;
+        QTest::newRow("numbers written to text columns") << "ItemName = 0.1 + 0.2, Unit1 = 1e300, Unit2 = 2.0" << false;
+        QTest::newRow("integers written to text columns") << "ItemName = 12, ExternalCode = -4" << false;
+        QTest::newRow("texts in number columns") << "Serial = '7x', Box = ' 3.5 ', Manifacturer = 'abc', "
+                                                    "OutofStock = '1e2', Category = ''" << false;
+        QTest::newRow("reals in integer columns") << "Serial = 2.5, Category = 3.75, Parent2 = 31.0" << false;
+        QTest::newRow("blob where a text stands") << "ItemName = X'41420043'" << false;
+        QTest::newRow("stored picture") << "Picture = X'89504E47'" << false;
+        QTest::newRow("empty stored picture") << "Picture = ''" << false;
+        QTest::newRow("older rows, picture") << "Picture = X'00FF'" << true;
+        QTest::newRow("older rows, no picture") << "Picture = NULL" << true;
+    }
+    void rowsReadAsTheDriverReadsThem() {
+        QFETCH(QString, set);
+        QFETCH(bool, olderRows);
+        EntryFixture db;
+        db.item(700, "x", {7}, 2.25, 4, set);
+        db.price("3", "700", 6.5);
+        ItemLists::Filter f;
+        f.olderRows = olderRows;
+        f.tileWidth = QStringLiteral("240.5");
+        f.tileHeight = QStringLiteral("180");
+        const ItemLists::Query query = ItemLists::build(ItemLists::List::Single, f, "3", 700);
+        QList<ItemRecord> rows;
+        QVERIFY(ItemLists::read(Connection::sqlConnection, query, &rows));
+        QCOMPARE(rows.size(), 1);
+        const ItemRecord &r = rows.first();
+
+        QSqlQuery q(Connection::sqlConnection);
+        QVERIFY(q.prepare(query.sql));
+        for (auto it = query.params.cbegin(); it != query.params.cend(); ++it) q.bindValue(it.key(), it.value());
+        QVERIFY(q.exec());
+        QVERIFY(q.next());
+        auto number = [&](const char *c) { return q.value(c).isNull() ? 0.0 : q.value(c).toDouble(); };
+        auto text = [&](const char *c) { return q.value(c).toString(); };
+        QCOMPARE(r.ItemCode, number("ItemCode"));
+        QCOMPARE(r.ItemName, text("ItemName"));
+        QCOMPARE(r.ItemName.isNull(), text("ItemName").isNull());
+        QCOMPARE(r.ItemDescription, text("ItemDescription"));
+        QCOMPARE(r.Category, number("Category"));
+        QCOMPARE(r.Manifacturer, number("Manifacturer"));
+        QCOMPARE(r.Serial, q.value("Serial").toInt());
+        QCOMPARE(r.OutofStock, number("OutofStock"));
+        QCOMPARE(r.Box, number("Box"));
+        QCOMPARE(r.Unit1, text("Unit1"));
+        QCOMPARE(r.Unit2, text("Unit2"));
+        QCOMPARE(r.ExternalCode, text("ExternalCode"));
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(r.Parent[std::size_t(k)], number(qPrintable(QStringLiteral("Parent%1").arg(k + 1))));
+        QCOMPARE(r.Price, number("Price"));
+        QCOMPARE(r.Price, 6.5);
+        if (olderRows) {
+            QCOMPARE(r.hasPicture, !q.value("Picture").isNull());
+            QCOMPARE(r.Picture, q.value("Picture").toByteArray());
+        } else {
+            QCOMPARE(r.LstWisdth, text("LstWisdth"));
+            QCOMPARE(r.LstH, text("LstH"));
+            QCOMPARE(r.HidePrices, q.value("HidePrices").toInt());
+            // A tile without a picture file asks for the stored one only where there is one.
+            const QByteArray stored =
+                Sql::scalar(Connection::sqlConnection, "SELECT Picture FROM Item WHERE ItemCode = 700").toByteArray();
+            QCOMPARE(r.storedPicture, static_cast<signed char>(stored.isEmpty() ? 0 : 1));
         }
     }
 

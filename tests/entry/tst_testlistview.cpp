@@ -2,6 +2,7 @@
 #include "KeypadTexts.h"
 #include "ListScreenSteps.h"
 #include "core/Text.h"
+#include "core/database/BuildDB.h"
 #include "entry/ItemPictureCallout.h"
 #include "entry/ItemRowDelegate.h"
 #include "entry/ListViewTab.h"
@@ -9,10 +10,13 @@
 #include "platform/Callout.h"
 #include "platform/Navigator.h"
 #include "platform/Timers.h"
+#include "platform/Storage.h"
 #include "platform/ViewRegistry.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -283,6 +287,47 @@ private slots:
         const QImage shot = list->viewport()->grab().toImage();
         QCOMPARE(QColor(shot.pixel(delegate->pictureRect(rowRect).center())), QColor(Qt::red));
         ItemRowDelegate::pictures(ItemRowDelegate::Kind::Tile).clear();
+    }
+
+    // The build steps' picture file wins over the stored picture; a tile with neither shows none.
+    void tilePictureFromItsFile_data() {
+        QTest::addColumn<bool>("file");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QColor>("shown");
+        QTest::newRow("file and stored picture") << true << true << QColor(Qt::blue);
+        QTest::newRow("file only") << true << false << QColor(Qt::blue);
+        QTest::newRow("neither") << false << false << QColor(Qt::white);
+    }
+    void tilePictureFromItsFile() {
+        QFETCH(bool, file);
+        QFETCH(bool, stored);
+        QFETCH(QColor, shown);
+        auto png = [](Qt::GlobalColor colour) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(colour);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            image.save(&buffer, "PNG");
+            return bytes;
+        };
+        ItemRowDelegate::pictures(ItemRowDelegate::Kind::Tile).clear();
+        Screen s(QStringLiteral("S"), stored ? QStringLiteral("UPDATE Item SET Picture = X'%1' WHERE ItemCode = 101")
+                                                   .arg(QString::fromLatin1(png(Qt::red).toHex()))
+                                             : QString());
+        const QString path = QDir(Storage::privateDirectory()).filePath(BuildDB::pictureFileName(101, QVariant()));
+        if (file) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(png(Qt::blue));
+        }
+        s.tapCategory(1);
+        auto *list = s.view->findChild<QListView *>("Lstm");
+        auto *delegate = qobject_cast<ItemRowDelegate *>(list->itemDelegate());
+        const QRect rowRect = list->visualRect(list->model()->index(s.rowOf(101), 0));
+        const QImage shot = list->viewport()->grab().toImage();
+        QFile::remove(path);
+        ItemRowDelegate::pictures(ItemRowDelegate::Kind::Tile).clear();
+        QCOMPARE(QColor(shot.pixel(delegate->pictureRect(rowRect).center())), shown);
     }
 
     // Beside the picture a narrow tile has no room for the name: it goes below, whole.
