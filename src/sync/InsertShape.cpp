@@ -1,13 +1,20 @@
 #include "sync/InsertShape.h"
 
+#include <array>
+
 namespace {
 // Characters as SQLite's tokenizer classes them.
 bool space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool digit(char c) { return c >= '0' && c <= '9'; }
-bool idChar(char c) {
-    const auto u = uchar(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || digit(c) || u == '_' || u == '$' || u >= 0x80;
-}
+// Looked up rather than compared: every name of a statement's head passes through here.
+const std::array<bool, 256> IdChars = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
+               c >= 0x80;
+    return t;
+}();
+inline bool idChar(char c) { return IdChars[uchar(c)]; }
 int hexValue(char c) {
     if (digit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
