@@ -40,7 +40,7 @@ private slots:
         QTest::addColumn<bool>("shaped");
         for (const char *literal : {"1", "-42", "+7", "007", "9223372036854775807", "-9223372036854775807"})
             QTest::newRow(literal) << everyAffinity(literal) << true;
-        for (const char *literal : {"0.25", "33.85", "-0.6", "5.", ".5", "1e5", "2.5E-3", "-0.0", "1e999",
+        for (const char *literal : {"0.25", "33.85", "-0.6", "+0.5", "5.", ".5", "-.5e+2", "1e5", "2.5E-3", "-0.0", "1e999",
                                     "0.1000000000000000055511151231257827", "2.2250738585072011e-308",
                                     "9007199254740993.0", "123456789012345678901234567890.5"})
             QTest::newRow(literal) << everyAffinity(literal) << true;
