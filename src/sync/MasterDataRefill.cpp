@@ -138,12 +138,31 @@ bool MasterDataRefill::runStatements(const QString &section, QString *error, con
 bool MasterDataRefill::insertMapped(const QString &section, const QString &table, const QStringList &columns,
                                     const std::function<QVariantMap(const MasterDataXml::Row &)> &map,
                                     QString *error) {
+    // One statement for all the section's rows, prepared at the first of them: tens of
+    // thousands of rows (the item targets) would otherwise each be parsed anew.
+    QSqlQuery insert(m_db);
+    bool prepared = false;
     bool ok = true;
     QString readError;
     const bool read = m_data.forEachRow(
         section,
         [&](const MasterDataXml::Row &row) {
-            return ok = Stored::insertByPosition(m_db, table, columns, map(row), error);
+            if (!prepared) {
+                QStringList marks;
+                for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+                if (!insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QStringLiteral(", "))))) {
+                    *error = insert.lastError().text();
+                    return ok = false;
+                }
+                prepared = true;
+            }
+            const QVariantList values = Stored::inColumnOrder(columns, map(row));
+            for (qsizetype i = 0; i < values.size(); ++i) insert.bindValue(int(i), values.at(i));
+            if (!insert.exec()) {
+                *error = insert.lastError().text();
+                return ok = false;
+            }
+            return true;
         },
         &readError);
     if (ok && !read) *error = readError;

@@ -55,18 +55,24 @@ public:
         append(qToLittleEndian(number));
         return true;
     }
-    void text(const QString &text) {
-        if (text.isNull()) {
-            append(quint32(0xFFFFFFFF));
-            return;
-        }
+    // A column's text arrives in pieces (text, entities, CDATA, the texts of child elements);
+    // none at all is a null text, as the reader's own element text would be.
+    void beginText() {
+        m_encoder.resetState();
+        m_textAt = m_row.size();
+        append(quint32(0));
+    }
+    void appendText(QStringView text) {
+        if (text.isEmpty()) return;
         const qsizetype at = m_row.size();
-        m_row.resize(at + qsizetype(sizeof(quint32)) + m_encoder.requiredSpace(text.size()));
-        char *start = m_row.data() + at + sizeof(quint32);
-        char *end = m_encoder.appendToBuffer(start, text);
-        const quint32 length = qToLittleEndian(quint32(end - start));
-        std::memcpy(m_row.data() + at, &length, sizeof length);
+        m_row.resize(at + m_encoder.requiredSpace(text.size()));
+        char *end = m_encoder.appendToBuffer(m_row.data() + at, text);
         m_row.truncate(end - m_row.constData());
+    }
+    void endText() {
+        const qsizetype size = m_row.size() - m_textAt - qsizetype(sizeof(quint32));
+        const quint32 length = qToLittleEndian(size == 0 ? quint32(0xFFFFFFFF) : quint32(size));
+        std::memcpy(m_row.data() + m_textAt, &length, sizeof length);
     }
     void end() {
         const quint32 n = qToLittleEndian(quint32(m_count));
@@ -82,8 +88,10 @@ private:
     QHash<QString, quint16> m_numbers;
     QList<quint16> m_last;  // the numbers of the last row's columns
     qsizetype m_count = 0;
+    qsizetype m_textAt = 0;
     QByteArray m_row;
-    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    // Keeps a surrogate pair whole should the reader hand it over in two pieces.
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
 };
 
 // Reads the spool's rows back as RowWriter wrote them, from blocks of the file rather than
@@ -228,7 +236,26 @@ std::unique_ptr<MasterDataXml> MasterDataXml::read(const QString &path, QString 
             writer.begin();
             while (xml.readNextStartElement()) {
                 if (!writer.name(xml.name())) return fail(QStringLiteral("The dataset has too many column names."));
-                writer.text(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+                // The column's whole text, child elements' included, encoded piece by piece
+                // without building it as a string first.
+                writer.beginText();
+                for (int depth = 1; depth > 0 && !xml.hasError();) {
+                    switch (xml.readNext()) {
+                    case QXmlStreamReader::Characters:
+                    case QXmlStreamReader::EntityReference:
+                        writer.appendText(xml.text());
+                        break;
+                    case QXmlStreamReader::StartElement:
+                        ++depth;
+                        break;
+                    case QXmlStreamReader::EndElement:
+                        --depth;
+                        break;
+                    default:
+                        break;
+                    }
+                }
+                writer.endText();
             }
             if (xml.hasError()) break;
             ++data->m_counts[section];

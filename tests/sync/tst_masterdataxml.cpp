@@ -55,6 +55,25 @@ private slots:
         QCOMPARE(seen, 1);
     }
 
+    void aColumnsTextIsAllTheTextWithin() {
+        QTemporaryDir dir;
+        const QString path = write(dir,
+            "<r><DtRemarks><Code>1</Code><Name></Name><Empty/><Note>a<b>b<i>c</i></b><!--x-->d&#x1F600;<![CDATA[e]]>&amp;"
+            "</Note><Blank><![CDATA[]]></Blank></DtRemarks></r>");
+        QString error;
+        auto data = MasterDataXml::read(path, &error);
+        QVERIFY2(data, qPrintable(error));
+        const auto rows = data->rows("DtRemarks");
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value("Note"), QString::fromUtf8("abcd\xF0\x9F\x98\x80" "e&"));
+        // An element without text has a null text, as the reader's element text is: a mapped
+        // column of it binds as the reader gave it.
+        for (const char *column : {"Name", "Empty", "Blank"}) {
+            QVERIFY2(rows.first().has(column), column);
+            QVERIFY2(rows.first().utf8(column).isNull(), column);
+        }
+    }
+
     void refusesWhatIsNoWellFormedDocument_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty file") << QByteArray();
