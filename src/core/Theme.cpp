@@ -3,8 +3,13 @@
 #include "core/Fonts.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 void Theme::apply(QApplication &app) {
+    // Qt's raster painter cuts each tall fill into slices for the global pool and waits for all
+    // of them; on a busy device waiting for those threads to be scheduled costs far more than
+    // the fill. With one pool thread a fill waits for one. Nothing of ours runs on that pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     Fonts::registerApplicationFonts();
     app.setFont(Fonts::font(Fonts::Regular, 14));
     app.setLayoutDirection(Qt::RightToLeft);
