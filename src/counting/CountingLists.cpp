@@ -3,10 +3,12 @@
 #include "core/Connection.h"
 #include "core/records/Header.h"
 #include "core/records/Stored.h"
+#include "entry/SqliteStatement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cmath>
+#include <sqlite3.h>
 
 namespace CountingLists {
 
@@ -70,9 +72,54 @@ ItemLists::Query build(List list, double opp, const Header &header, const QVaria
     return q;
 }
 
+namespace {
+
+// The record of each row, from any source of the row's values by position.
+template <class Next, class Value>
+QList<ItemRecord> readRows(const Next &next, const Value &value) {
+    QList<ItemRecord> read;
+    while (next()) {
+        ItemRecord it;
+        it.ItemCode = num(value(0));
+        it.ItemName = value(1).toString();
+        it.Category = num(value(2));
+        it.Manifacturer = num(value(3));
+        it.Serial = value(4).toInt();
+        it.OutofStock = num(value(5));
+        it.Box = num(value(6));
+        it.Unit1 = value(7).toString();
+        it.Unit2 = value(8).toString();
+        it.ExternalCode = value(9).toString();
+        for (int k = 0; k < 6; ++k) it.Parent[std::size_t(k)] = num(value(10 + k));
+        it.Price = num(value(16));
+        it.Balance = num(value(17));
+        it.LastPrice = num(value(18));
+        it.Discount = num(value(21));
+        read.append(it);
+    }
+    return read;
+}
+
+}  // namespace
+
 bool read(const QSqlDatabase &db, const ItemLists::Query &query, QList<ItemRecord> *rows, QString *error) {
-    // Values by position: a record with its field names for each of 20,000 rows costs more
-    // than the row itself.
+    if (Sql::sqliteHandle(db)) {
+        // On SQLite's own handle: 20,000 rows cost their values, not the driver's copy of every
+        // column of each row.
+        SqliteStatement st(db, query.sql, query.params);
+        int rc = st.get() ? sqlite3_step(st.get()) : SQLITE_ERROR;
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {  // as the driver: a failing first step fails
+            if (error) *error = st.error();
+            return false;
+        }
+        bool first = true;
+        *rows = readRows([&] {
+            if (!first) rc = sqlite3_step(st.get());
+            first = false;
+            return rc == SQLITE_ROW;
+        }, [&](int i) { return st.value(i); });
+        return true;
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     bool ok = q.prepare(query.sql);
@@ -82,27 +129,7 @@ bool read(const QSqlDatabase &db, const ItemLists::Query &query, QList<ItemRecor
         if (error) *error = q.lastError().text();
         return false;
     }
-    QList<ItemRecord> read;
-    while (q.next()) {
-        ItemRecord it;
-        it.ItemCode = num(q.value(0));
-        it.ItemName = q.value(1).toString();
-        it.Category = num(q.value(2));
-        it.Manifacturer = num(q.value(3));
-        it.Serial = q.value(4).toInt();
-        it.OutofStock = num(q.value(5));
-        it.Box = num(q.value(6));
-        it.Unit1 = q.value(7).toString();
-        it.Unit2 = q.value(8).toString();
-        it.ExternalCode = q.value(9).toString();
-        for (int k = 0; k < 6; ++k) it.Parent[std::size_t(k)] = num(q.value(10 + k));
-        it.Price = num(q.value(16));
-        it.Balance = num(q.value(17));
-        it.LastPrice = num(q.value(18));
-        it.Discount = num(q.value(21));
-        read.append(it);
-    }
-    *rows = std::move(read);
+    *rows = readRows([&] { return q.next(); }, [&](int i) { return q.value(i); });
     return true;
 }
 
