@@ -8,7 +8,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cmath>
-#include <sqlite3.h>
 
 namespace CountingLists {
 
@@ -107,17 +106,8 @@ bool read(const QSqlDatabase &db, const ItemLists::Query &query, QList<ItemRecor
         // On SQLite's own handle: 20,000 rows cost their values, not the driver's copy of every
         // column of each row.
         SqliteStatement st(db, query.sql, query.params);
-        int rc = st.get() ? sqlite3_step(st.get()) : SQLITE_ERROR;
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {  // as the driver: a failing first step fails
-            if (error) *error = st.error();
-            return false;
-        }
-        bool first = true;
-        *rows = readRows([&] {
-            if (!first) rc = sqlite3_step(st.get());
-            first = false;
-            return rc == SQLITE_ROW;
-        }, [&](int i) { return st.value(i); });
+        if (!st.start(error)) return false;
+        *rows = readRows([&] { return st.next(); }, [&](int i) { return st.value(i); });
         return true;
     }
     QSqlQuery q(db);

@@ -197,22 +197,8 @@ bool read(const QSqlDatabase &db, const Query &query, QList<ItemRecord> *rows, Q
         // On SQLite's own handle: a page of tiles costs its rows, not the driver's set-up of a
         // statement, its bindings and a record of every column.
         SqliteStatement st(db, query.sql, query.params);
-        if (!st.get()) {
-            if (error) *error = st.error();
-            return false;
-        }
-        // As the driver: a failing first step fails the read, a later one ends the rows.
-        int rc = sqlite3_step(st.get());
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            if (error) *error = st.error();
-            return false;
-        }
-        bool first = true;
-        readRows(st.record(), [&] {
-            if (!first) rc = sqlite3_step(st.get());
-            first = false;
-            return rc == SQLITE_ROW;
-        }, [&](int i) { return st.value(i); }, rows);
+        if (!st.start(error)) return false;
+        readRows(st.record(), [&] { return st.next(); }, [&](int i) { return st.value(i); }, rows);
         return true;
     }
     QSqlQuery q(db);

@@ -55,6 +55,22 @@ QSqlRecord SqliteStatement::record() const {
     return r;
 }
 
+bool SqliteStatement::start(QString *error) {
+    m_rc = m_stmt ? sqlite3_step(m_stmt) : SQLITE_ERROR;
+    m_onFirst = true;
+    if (m_rc == SQLITE_ROW || m_rc == SQLITE_DONE) return true;
+    if (error) *error = this->error();
+    return false;
+}
+
+bool SqliteStatement::next() {
+    if (m_onFirst)
+        m_onFirst = false;
+    else if (m_rc == SQLITE_ROW)
+        m_rc = sqlite3_step(m_stmt);
+    return m_rc == SQLITE_ROW;
+}
+
 bool SqliteStatement::bind(int at, const QVariant &v) {
     if (at == 0) return true;  // a value the statement does not use
     if (v.isNull()) return sqlite3_bind_null(m_stmt, at) == SQLITE_OK;

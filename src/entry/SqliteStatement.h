@@ -31,9 +31,18 @@ public:
     // The columns' names as the driver's record names them.
     QSqlRecord record() const;
 
+    // Steps to the first row, as the driver's exec does: false, with the error, when the
+    // statement did not prepare or that step fails.
+    bool start(QString *error);
+    // True while on a row: the first call stays on the row start() reached, each later one
+    // steps on. A later failing step ends the rows, as with the driver.
+    bool next();
+
 private:
     bool bind(int at, const QVariant &value);
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
+    int m_rc = 101;  // SQLITE_DONE: no rows before start()
+    bool m_onFirst = false;
 };

@@ -138,33 +138,13 @@ bool MasterDataRefill::runStatements(const QString &section, QString *error, con
 bool MasterDataRefill::insertMapped(const QString &section, const QString &table, const QStringList &columns,
                                     const std::function<QVariantMap(const MasterDataXml::Row &)> &map,
                                     QString *error) {
-    // One statement for all the section's rows, prepared at the first of them: tens of
-    // thousands of rows (the item targets) would otherwise each be parsed anew.
-    QSqlQuery insert(m_db);
-    bool prepared = false;
+    // One statement for all the section's rows: tens of thousands of rows (the item targets)
+    // would otherwise each be parsed anew.
+    Stored::PositionalInsert insert(m_db, table, columns);
     bool ok = true;
     QString readError;
     const bool read = m_data.forEachRow(
-        section,
-        [&](const MasterDataXml::Row &row) {
-            if (!prepared) {
-                QStringList marks;
-                for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-                if (!insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QStringLiteral(", "))))) {
-                    *error = insert.lastError().text();
-                    return ok = false;
-                }
-                prepared = true;
-            }
-            const QVariantList values = Stored::inColumnOrder(columns, map(row));
-            for (qsizetype i = 0; i < values.size(); ++i) insert.bindValue(int(i), values.at(i));
-            if (!insert.exec()) {
-                *error = insert.lastError().text();
-                return ok = false;
-            }
-            return true;
-        },
-        &readError);
+        section, [&](const MasterDataXml::Row &row) { return ok = insert.run(map(row), error); }, &readError);
     if (ok && !read) *error = readError;
     return ok && read;
 }

@@ -3,6 +3,7 @@
 #include "core/Sql.h"
 #include "core/Text.h"
 
+#include <QSqlError>
 #include <cmath>
 
 namespace Stored {
@@ -67,17 +68,33 @@ QVariantList inColumnOrder(const QStringList &columns, const QVariantMap &values
 
 bool insertByPosition(const QSqlDatabase &db, const QString &table, const QStringList &columns,
                       const QVariantMap &values, QString *error) {
-    QStringList marks;
-    Sql::Params params;
-    const QVariantList ordered = inColumnOrder(columns, values);
-    for (int i = 0; i < ordered.size(); ++i) {
-        const QString mark = QStringLiteral(":v%1").arg(i + 1);
-        marks.append(mark);
-        params.insert(mark, ordered.at(i));
+    return PositionalInsert(db, table, columns).run(values, error);
+}
+
+PositionalInsert::PositionalInsert(const QSqlDatabase &db, const QString &table, const QStringList &columns)
+    : m_db(db), m_query(db), m_table(table), m_columns(columns) {}
+
+bool PositionalInsert::run(const QVariantMap &values, QString *error) {
+    if (!m_db.isOpen()) {
+        if (error) *error = QStringLiteral("database not open");
+        return false;
     }
-    const QString sql =
-        QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QStringLiteral(", ")));
-    return Sql::exec(db, sql, params, error);
+    if (!m_prepared) {
+        QStringList marks;
+        for (qsizetype i = 0; i < m_columns.size(); ++i) marks.append(QStringLiteral("?"));
+        if (!m_query.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(m_table, marks.join(QStringLiteral(", "))))) {
+            if (error) *error = m_query.lastError().text();
+            return false;
+        }
+        m_prepared = true;
+    }
+    const QVariantList ordered = inColumnOrder(m_columns, values);
+    for (qsizetype i = 0; i < ordered.size(); ++i) m_query.bindValue(int(i), ordered.at(i));
+    if (!m_query.exec()) {
+        if (error) *error = m_query.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Stored

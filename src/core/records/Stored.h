@@ -3,6 +3,7 @@
 // faithfully, and the inserts by position that the document tables take.
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
@@ -43,5 +44,19 @@ QVariantList inColumnOrder(const QStringList &columns, const QVariantMap &values
 // `columns` are our own names, never outside input.
 bool insertByPosition(const QSqlDatabase &db, const QString &table, const QStringList &columns,
                       const QVariantMap &values, QString *error = nullptr);
+
+// The same insert for many rows: prepared at the first row's run, reused for the others.
+class PositionalInsert {
+public:
+    PositionalInsert(const QSqlDatabase &db, const QString &table, const QStringList &columns);
+    bool run(const QVariantMap &values, QString *error = nullptr);
+
+private:
+    QSqlDatabase m_db;
+    QSqlQuery m_query;
+    QString m_table;
+    QStringList m_columns;
+    bool m_prepared = false;
+};
 
 }  // namespace Stored
