@@ -1,5 +1,6 @@
 #include "core/service/LastingClient.h"
 
+#include "core/service/OnTheWire.h"
 #include "platform/MobileServices.h"
 
 LastingClient::LastingClient(QObject *screen) : m_service(new Service(this)), m_screen(screen) {
@@ -12,19 +13,34 @@ LastingClient::LastingClient(QObject *screen) : m_service(new Service(this)), m_
 LastingClient::~LastingClient() = default;
 
 void LastingClient::send(const Call &call, Record record, Answered answered, Service::FaultHandler faulted) {
+    sendClaimed({}, call, std::move(record), std::move(answered), std::move(faulted));
+}
+
+bool LastingClient::send(const QStringList &wireKeys, const Call &call, Record record, Answered answered,
+                         Service::FaultHandler faulted) {
+    if (!OnTheWire::instance().claim(wireKeys)) return false;
+    sendClaimed(wireKeys, call, std::move(record), std::move(answered), std::move(faulted));
+    return true;
+}
+
+void LastingClient::sendClaimed(const QStringList &wireKeys, const Call &call, Record record, Answered answered,
+                                Service::FaultHandler faulted) {
     ++m_pending;
     call(
         *m_service,
-        [this, record = std::move(record), answered = std::move(answered)](const QString &reply) {
+        [this, wireKeys, record = std::move(record), answered = std::move(answered)](const QString &reply) {
             const QStringList failures = record ? record(reply) : QStringList();
+            // Off the wire once recorded, before any screen looks again.
+            OnTheWire::instance().release(wireKeys);
             if (!m_screen)
                 tell(failures);
             else if (answered)
                 answered(reply, failures);
             settled();
         },
-        [this, faulted = std::move(faulted)](const QString &message) {
+        [this, wireKeys, faulted = std::move(faulted)](const QString &message) {
             // Nothing was recorded: what the call carried is still waiting to be sent.
+            OnTheWire::instance().release(wireKeys);
             if (m_screen && faulted) faulted(message);
             settled();
         });

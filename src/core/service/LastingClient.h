@@ -30,11 +30,18 @@ public:
     using Answered = std::function<void(const QString &reply, const QStringList &failures)>;
 
     void send(const Call &call, Record record, Answered answered, Service::FaultHandler faulted);
+    // The same for the items `wireKeys` name (see OnTheWire): they are on the wire from here
+    // until their answer or fault has been recorded. Sends nothing and gives false when one of
+    // them is on the wire already.
+    bool send(const QStringList &wireKeys, const Call &call, Record record, Answered answered,
+              Service::FaultHandler faulted);
 
     // Each message in a dialog with an empty title, one after the other.
     static void tell(const QStringList &messages);
 
 private:
+    void sendClaimed(const QStringList &wireKeys, const Call &call, Record record, Answered answered,
+                     Service::FaultHandler faulted);
     void settled();
 
     Service *m_service;
