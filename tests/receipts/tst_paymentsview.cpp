@@ -122,6 +122,27 @@ private slots:
         QCOMPARE(Payment::Pay.Trans.size(), 2);
     }
 
+    // A count typed with extra zeros shows the error label at once, builds no line and keeps
+    // every field as typed, so the representative can put the count right.
+    void hugeCountIsRefused() {
+        H h;
+        PaymentsView *v = h.open(1);
+        QVERIFY(H::keypad(v, "TxtAmount", "100"));
+        auto *count = v->findChild<QLineEdit *>("TxtNoPayment");
+        count->setText("100000000");
+        H::click(v, "CmdAdd");
+        QVERIFY(!v->findChild<QWidget *>("TxtError")->isHidden());
+        QVERIFY(Payment::Pay.Trans.isEmpty());
+        QCOMPARE(v->linesModel()->rowCount(), 0);
+        QCOMPARE(H::text(v, "TxtTotalV"), QString("0.0"));
+        QCOMPARE(H::text(v, "TxtAmount"), QString("100"));
+        QCOMPARE(count->text(), QString("100000000"));
+        count->setText("12");
+        H::click(v, "CmdAdd");
+        QVERIFY(v->findChild<QWidget *>("TxtError")->isHidden());
+        QCOMPARE(Payment::Pay.Trans.size(), 12);
+    }
+
     void chequeEntry() {
         H h;
         QVERIFY(h.db.run("INSERT INTO Settings (CheckForId, CheqInfo) VALUES (1, 1)"));
