@@ -244,6 +244,42 @@ private slots:
         QCOMPARE(h.db.value("SELECT count(*) FROM Header WHERE Type = 'P'").toInt(), 1);
     }
 
+    // The paper says the discount that was stored, in Western digits; none stored, no row.
+    void paperPrintsTheStoredDiscount_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("row");  // the printed discount field, empty for none
+        QTest::newRow("plain") << "10" << 10.0 << " خصم نقدي :10 ";
+        QTest::newRow("exponent") << "1e2" << 100.0 << " خصم نقدي :100 ";
+        QTest::newRow("negative") << "-50" << 0.0 << "";
+        QTest::newRow("Arabic-Indic digits") << QString("٥٠") << 0.0 << "";
+        QTest::newRow("zero") << "0" << 0.0 << "";
+    }
+    void paperPrintsTheStoredDiscount() {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(QString, row);
+        H h;
+        QVERIFY(h.db.run("INSERT INTO Company (Printer) VALUES ('AA:BB')"));
+        PaymentsView *v = h.open(1);
+        QVERIFY(H::keypad(v, "TxtAmount", "150"));
+        H::click(v, "CmdAdd");
+        v->findChild<QCheckBox *>("chk1")->setChecked(true);
+        v->findChild<QLineEdit *>("TxtDisc")->setText(typed);
+        H::click(v, "CmdSave");
+        QCOMPARE(h.db.value("SELECT Discount FROM Header WHERE Code = 1").toDouble(), stored);
+        QCOMPARE(h.db.balance(), 1000 - 150 + stored);
+        Timers::advance(PaymentsView::CopyDelayMs);
+        const auto &jobs = h.printers.log().jobs;
+        QCOMPARE(jobs.size(), 2);
+        for (const auto &job : jobs) {
+            if (row.isEmpty())
+                QVERIFY(!job.zpl.contains("خصم نقدي"));
+            else
+                QVERIFY2(job.zpl.contains("^FD" + row + "^FS"), qPrintable(job.zpl));
+        }
+    }
+
     void copyAfterTheScreenWasLeft() {
         H h;
         QVERIFY(h.db.run("INSERT INTO Company (Printer) VALUES ('AA:BB')"));
