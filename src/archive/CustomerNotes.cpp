@@ -30,17 +30,19 @@ qint64 CustomerNotes::nextCode(const QSqlDatabase &db) {
     return row ? row->value(0).toLongLong() : 0;  // NULL on an empty table reads as 0
 }
 
-bool CustomerNotes::add(const QSqlDatabase &db, double customer, const QString &text, const QDate &day) {
+bool CustomerNotes::add(const QSqlDatabase &db, double customer, const QString &text, const QDate &day,
+                        QString *error) {
     // An empty text is bound as '' so that the note is stored with empty text, not NULL.
     return Sql::exec(db,
                      QStringLiteral("INSERT INTO MyCustomerNotes (Code, Msg, Dat, Customer) VALUES (:T1, :T2, :T3, :T4)"),
                      {{QStringLiteral(":T1"), nextCode(db)},
                       {QStringLiteral(":T2"), text.isNull() ? QStringLiteral("") : text},
                       {QStringLiteral(":T3"), DisplayDate(day)},
-                      {QStringLiteral(":T4"), Stored::number(customer)}});
+                      {QStringLiteral(":T4"), Stored::number(customer)}},
+                     error);
 }
 
-bool CustomerNotes::remove(const QSqlDatabase &db, qint64 code) {
+bool CustomerNotes::remove(const QSqlDatabase &db, qint64 code, QString *error) {
     return Sql::exec(db, QStringLiteral("DELETE FROM MyCustomerNotes WHERE Code = :T1"),
-                     {{QStringLiteral(":T1"), code}});
+                     {{QStringLiteral(":T1"), code}}, error);
 }

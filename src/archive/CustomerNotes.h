@@ -28,10 +28,11 @@ public:
     // an empty table, 1 when the table cannot be read.
     static qint64 nextCode(const QSqlDatabase &db);
 
-    // Stores `text` as it is (an empty text too) under the next code, dated `day`.
+    // Stores `text` as it is (an empty text too) under the next code, dated `day`. A refusal
+    // leaves the database's text in *error.
     static bool add(const QSqlDatabase &db, double customer, const QString &text,
-                    const QDate &day = QDate::currentDate());
+                    const QDate &day = QDate::currentDate(), QString *error = nullptr);
 
     // Deletes the note numbered `code`, and only that one.
-    static bool remove(const QSqlDatabase &db, qint64 code);
+    static bool remove(const QSqlDatabase &db, qint64 code, QString *error = nullptr);
 };

@@ -6,6 +6,7 @@
 #include "platform/ActionBar.h"
 #include "platform/ButtonCellDelegate.h"
 #include "platform/CaptionHeaderRenderer.h"
+#include "platform/MobileServices.h"
 #include "platform/TabbedNavigator.h"
 #include "platform/ViewRegistry.h"
 #include "receipts/PartiesGrid.h"
@@ -99,14 +100,21 @@ void CustomerNotesView::Display() {
 
 void CustomerNotesView::Add() {
     if (!m_db || !DashboardHost::of(this)) return;
-    // A note that could not be stored stays in the box rather than being lost.
-    if (CustomerNotes::add(*m_db, customer(), TxtNote->text())) TxtNote->clear();
+    // A note that could not be stored stays in the box rather than being lost, and the
+    // representative is told, in a dialog of the main window.
+    QString error;
+    if (CustomerNotes::add(*m_db, customer(), TxtNote->text(), QDate::currentDate(), &error))
+        TxtNote->clear();
+    else
+        MobileServices::current().alert(ErrorTitle, AddFailedMessage + error);
     Display();
 }
 
 void CustomerNotesView::DeleteCode(qint64 code) {
     if (!m_db) return;
-    CustomerNotes::remove(*m_db, code);
+    QString error;
+    if (!CustomerNotes::remove(*m_db, code, &error))
+        MobileServices::current().alert(ErrorTitle, DeleteFailedMessage + error);
     Display();
 }
 

@@ -19,15 +19,20 @@ public:
     explicit CustomerNotesView(QWidget *parent = nullptr);
     ~CustomerNotesView() override;
 
+    inline static const QString ErrorTitle = QStringLiteral("خطأ");
+    inline static const QString AddFailedMessage = QStringLiteral("تعذر حفظ الملاحظة: ");
+    inline static const QString DeleteFailedMessage = QStringLiteral("تعذر حذف الملاحظة: ");
+
     QLineEdit *TxtNote = nullptr;
     QPushButton *CmdAdd = nullptr;
     PartiesGrid *Lst = nullptr;  // code, date, text and a delete key per note
 
     // Reloads the customer's notes; a failed read keeps the rows on show.
     void Display();
-    // Stores the text of TxtNote as a note, empties the box and reloads.
+    // Stores the text of TxtNote as a note, empties the box and reloads. A refused note is
+    // told in a dialog and stays in the box.
     void Add();
-    // Deletes the note `code` at once and reloads.
+    // Deletes the note `code` at once and reloads; a refused delete is told in a dialog.
     void DeleteCode(qint64 code);
 
     const QList<CustomerNote> &notes() const { return m_notes; }

@@ -7,6 +7,7 @@
 #include "core/Order.h"
 #include "core/records/Stored.h"
 #include "platform/ActionBar.h"
+#include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
 
@@ -40,8 +41,13 @@ void ChooseforRep::viewActivate() {
 }
 
 void ChooseforRep::save() {
-    // A failing update keeps the document and the screen, so the button can be tapped again.
-    if (!ReportLineChoice::save(Connection::sqlConnection, Order::Ord)) return;
+    // A failing update keeps the document and the screen, so the button can be tapped again;
+    // the representative is told why, as the checkout's own save tells its failures.
+    QString error;
+    if (!ReportLineChoice::save(Connection::sqlConnection, Order::Ord, &error)) {
+        MobileServices::current().alert(QStringLiteral("Error"), ReportLineChoice::SaveFailedMessage + error);
+        return;
+    }
     const QVariantMap data{{QStringLiteral("Nam"), Order::Ord.Hdr.CustName},
                            {QStringLiteral("Cod"), Stored::number(Order::Ord.Hdr.Customer)}};
     Order::Ord = OrderClass();

@@ -6,7 +6,9 @@
 #include "core/records/OrderClass.h"
 
 #include <QSqlDatabase>
+#include <QString>
 
 namespace ReportLineChoice {
+inline const QString SaveFailedMessage = QStringLiteral("تعذر حفظ اختيار الأصناف للتقرير: ");
 bool save(const QSqlDatabase &db, const OrderClass &doc, QString *error = nullptr);
 }  // namespace ReportLineChoice

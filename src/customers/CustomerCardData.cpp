@@ -1,9 +1,19 @@
 #include "customers/CustomerCardData.h"
 
 #include "core/Sql.h"
+#include "core/Text.h"
 #include "core/records/Stored.h"
 
 #include <QSqlRecord>
+
+namespace {
+// A stored figure shown by the money rule, so a balance written with binary noise by an
+// earlier version reads 455.55, not 455.54999999999995. Texts show as stored.
+QString figure(const QVariant &value) {
+    if (value.typeId() == QMetaType::Double) return NumberText(CleanDecimal(value.toDouble()));
+    return Stored::readText(value);
+}
+}  // namespace
 
 CustomerCardReading CustomerCardData::read(const QSqlDatabase &db, const QString &codeText) {
     CustomerCardReading reading;
@@ -25,8 +35,8 @@ CustomerCardReading CustomerCardData::read(const QSqlDatabase &db, const QString
     reading.labels.insert("TxtTelephone", Stored::readText(c.value("Telephone")));
     reading.labels.insert("TxtEmail", Stored::readText(c.value("Email")));
     reading.labels.insert("TxtEmail0", Stored::readText(c.value("Address")));
-    reading.labels.insert("TXtBalance", Stored::readText(c.value("MAXBalance")));
-    reading.labels.insert("TxtName0", Stored::readText(c.value("CheqBalance")));
+    reading.labels.insert("TXtBalance", figure(c.value("MAXBalance")));
+    reading.labels.insert("TxtName0", figure(c.value("CheqBalance")));
 
     // The customer's own latest document of a type: Header.Customer is text, so compared as
     // a number; equal codes go to the later row.
@@ -51,6 +61,6 @@ CustomerCardReading CustomerCardData::read(const QSqlDatabase &db, const QString
                     .arg(Stored::sameNumber(QStringLiteral("Code"), QStringLiteral(":C"))),
             byCode);
         balance.isValid())
-        reading.labels.insert("TxtActualCode", Stored::readText(balance));
+        reading.labels.insert("TxtActualCode", figure(balance));
     return reading;
 }

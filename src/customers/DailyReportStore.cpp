@@ -58,19 +58,21 @@ double todaySales(const QSqlDatabase &db, const QVariant &customer, const QStrin
 
 double todayCollection(const QSqlDatabase &db, const QVariant &customer, const QString &today) {
     const QVariant code = Stored::number(customer.toDouble());
-    return Sql::scalar(db,
+    // A sum of reals in SQL carries binary noise (0.1 + 0.2): taken by the money rule.
+    return CleanDecimal(Sql::scalar(db,
                        QStringLiteral("SELECT ifnull(sum(t.Amount), 0) FROM Header h "
                                       "INNER JOIN TblTransactions t ON t.Code = h.Code AND t.Type = h.Type "
                                       "WHERE h.Type = 'P' AND h.Dat = :T2 "
                                       "AND EXISTS (SELECT 1 FROM Customers c WHERE c.Code = h.Customer AND c.Code = :T1)"),
                        {{kT1, code}, {kT2, today}})
-        .toDouble();
+        .toDouble());
 }
 
 Derived derive(const QString &balance, const QString &collection, const QString &currentTarget,
                const QString &todaySalesText) {
-    return {NumberText(labelNumber(balance) - labelNumber(collection)),
-            NumberText(labelNumber(currentTarget) - labelNumber(todaySalesText))};
+    // By the money rule: 555.55 less 100 is 455.55, never 455.54999999999995.
+    return {NumberText(AddAmounts(labelNumber(balance), -labelNumber(collection))),
+            NumberText(AddAmounts(labelNumber(currentTarget), -labelNumber(todaySalesText)))};
 }
 
 Screen load(const QSqlDatabase &db, const QVariant &customer, const QString &today) {

@@ -3,6 +3,7 @@
 #include "core/SignaturePad.h"
 #include "core/Sql.h"
 #include "customers/NewCustomerStore.h"
+#include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
 
@@ -133,7 +134,10 @@ void NewCompany::save() {
         result = NewCustomerStore::saveCompany(db, c);
     }
     if (!result.ok) {
+        // The form's last row lies far below the part in view: the reason is told in a dialog
+        // of the main window, and stays on the form.
         LblError->setText(result.error);
+        MobileServices::current().alert(QStringLiteral("خطأ"), result.error);
         return;
     }
     if (Navigator *main = mainNavigator())

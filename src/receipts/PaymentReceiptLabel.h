@@ -31,7 +31,7 @@ struct PaymentReceiptLabelData {
     QList<Line> lines;
     double total = 0;
     bool discountRow = false;  // only a receipt printed from the entry screen, while ticked
-    QString discountText;      // as typed
+    QString discountText;      // the stored discount's text
     QString remarks;
     QString currencyName;
     QString date, time;

@@ -4,6 +4,7 @@
 #include "core/records/Stored.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -19,10 +20,17 @@ std::optional<qint64> digits(const QString &text) {
     return text.toLongLong();
 }
 
-int countOf(const QString &text) {
+// The count box as a number of lines: empty, non-numeric or below 1 gives 0; none for a
+// count above the bound, digits too many for any number among them.
+std::optional<int> countOf(const QString &text) {
+    const QString t = text.trimmed();
     bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok && n > 0 ? n : 0;
+    const qlonglong n = t.toLongLong(&ok);
+    if (ok) return n < 1 ? 0 : n > LargestCount ? std::nullopt : std::optional<int>(int(n));
+    const bool allDigits = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    return allDigits ? std::nullopt : std::optional<int>(0);
 }
 
 }  // namespace
@@ -41,7 +49,10 @@ Result add(const ReceiptEntryFields &f, bool cheque, const ReceiptRules &rules,
     const double amount = f.amount.trimmed().toDouble(&isNumber);
     r.outcome = Outcome::Refused;
     if (!isNumber || !std::isfinite(amount) || amount == 0) return r;
-    const int count = countOf(f.count);
+    // A count past the bound is a slip of the finger: refused before a single line is built.
+    const std::optional<int> counted = countOf(f.count);
+    if (!counted) return r;
+    const int count = *counted;
 
     QDate due;
     if (cheque) {

@@ -30,10 +30,15 @@ inline const QString VoidRemark = QStringLiteral("****سند ملغي****");
 inline const QString IdTitle = QStringLiteral("خطأ");
 inline const QString IdMessage = QStringLiteral("يجب إدحال رقم الهوية");
 inline constexpr qint64 LargestChequeNo = 2147483647;
+// The most lines one entry adds: a series of monthly cheques over several years (60 for five)
+// stays well inside it, while a count typed with extra zeros is refused rather than building
+// millions of lines.
+inline constexpr int LargestCount = 100;
 
 enum class Outcome {
     Nothing,    // no amount typed: no message, nothing cleared
-    Refused,    // the error label is shown; every field stays as typed
+    Refused,    // the error label is shown; every field stays as typed (also for a count
+                // above LargestCount)
     IdMissing,  // the ID dialog is shown; every field stays as typed
     Added,      // `lines` are appended (none for a count of 0) and the entry is cleared
 };
@@ -43,10 +48,11 @@ struct Result {
     QList<TblTrans> lines;
 };
 
-// Tests one entry in the receipt screen's order (amount, then in cheque mode the ID, the
-// date's lengths, its ranges and its place in the calendar, the cheque number, the account)
-// and builds its lines. Every line carries the whole line amount; a count above 1 gives
-// consecutive cheque numbers with one due date. `linesBefore` numbers the first new line.
+// Tests one entry in the receipt screen's order (amount, the count's bound, then in cheque
+// mode the ID, the date's lengths, its ranges and its place in the calendar, the cheque
+// number, the account) and builds its lines. Every line carries the whole line amount; a
+// count above 1 gives consecutive cheque numbers with one due date. `linesBefore` numbers
+// the first new line.
 Result add(const ReceiptEntryFields &fields, bool cheque, const ReceiptRules &rules,
            double receiptCode, int linesBefore);
 

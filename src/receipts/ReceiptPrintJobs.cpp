@@ -32,8 +32,10 @@ PaymentReceiptLabelData labelOf(const ConfigTables::PrinterSetup &printer, const
     d.customerName = form.customerName;
     for (const TblTrans &t : receipt.Trans) d.lines.append(PaymentReceiptLabel::lineOf(t));
     d.total = saved.total;
-    d.discountRow = form.discountTicked && !isVoid;
-    d.discountText = form.discountText;
+    // Paper prints what was stored: the discount as a plain Western number ("-50" and "٥٠"
+    // stored 0, "1e2" 100), and no row when none was stored.
+    d.discountRow = form.discountTicked && !isVoid && saved.discount != 0;
+    d.discountText = NumberText(saved.discount);
     d.remarks = form.remarks;
     d.currencyName = saved.currencyName;
     return d;

@@ -19,8 +19,8 @@ namespace ReceiptPrintJobs {
 inline constexpr int CopyDelayMs = 15000;
 
 // The label of `receipt` as saved from the screen: its number and lines, the customer's
-// external code, the name, remarks and discount the screen showed, the save's total and
-// currency. A void stores no discount, so its label shows none either.
+// external code, the name and remarks the screen showed, the save's total, discount and
+// currency. A discount of 0 (a void's, or a box without a number) prints no discount row.
 PaymentReceiptLabelData labelOf(const ConfigTables::PrinterSetup &printer, const ReceiptSetup &setup,
                                 const PaymentClass &receipt, const ReceiptForm &form,
                                 const ReceiptSaveResult &saved, bool isVoid);

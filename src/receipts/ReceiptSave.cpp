@@ -7,6 +7,7 @@
 #include "receipts/ReceiptEntry.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
 #include <cmath>
 
 namespace ReceiptSave {
@@ -21,6 +22,31 @@ QVariant codeValue(const QString &shown) {
     bool ok = false;
     const double d = shown.trimmed().toDouble(&ok);
     return ok && std::isfinite(d) ? Stored::number(d) : QVariant(text(shown));
+}
+
+// The customer's running balance lowered by `by`, each of his ExtraInfo rows on its own. The
+// new figure is worked out by the money rule and stored as it is: SQL arithmetic on reals
+// would store 555.55 less 100 as 455.54999999999995. No balance (NULL) stays none.
+bool lowerBalance(const QSqlDatabase &db, const QVariant &customer, double by, QString *error) {
+    QList<std::pair<qint64, double>> balances;
+    if (!Sql::forEachRow(
+            db, QStringLiteral("SELECT rowid, Balance FROM ExtraInfo WHERE Code = :T2"),
+            {{QStringLiteral(":T2"), customer}},
+            [&balances](const QSqlRecord &row) {
+                if (row.isNull(1)) return;
+                // A text that is no number counts 0, as the database's own arithmetic has it.
+                const double now = Stored::readNumber(row.value(1), 0);
+                balances.append({row.value(0).toLongLong(), std::isfinite(now) ? now : 0});
+            },
+            error))
+        return false;
+    for (const auto &[rowid, now] : balances)
+        if (!Sql::exec(db, QStringLiteral("UPDATE ExtraInfo SET Balance = :T1 WHERE rowid = :T2"),
+                       {{QStringLiteral(":T1"), Stored::number(AddAmounts(now, -by))},
+                        {QStringLiteral(":T2"), rowid}},
+                       error))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -99,12 +125,8 @@ ReceiptSaveResult run(const ReceiptSaveRequest &r) {
         if (!Stored::insertByPosition(own, QStringLiteral("TblTransactions"), TblTrans::columns(),
                                       lineValues(line), &result.error))
             return result;
-    if (!r.isVoid &&
-        !Sql::exec(own,
-                   QStringLiteral("UPDATE ExtraInfo SET Balance = Balance - :T1 WHERE Code = :T2"),
-                   {{QStringLiteral(":T1"), Stored::number(ReceiptEntry::moved(result.total, -result.discount))},
-                    {QStringLiteral(":T2"), codeValue(r.customerCode)}},
-                   &result.error))
+    if (!r.isVoid && !lowerBalance(own, codeValue(r.customerCode),
+                                   ReceiptEntry::moved(result.total, -result.discount), &result.error))
         return result;
     if (!transaction.commit()) {
         result.error = own.db().lastError().text();

@@ -3,17 +3,23 @@
 #include "core/Sql.h"
 #include "core/Text.h"
 #include "core/records/Stored.h"
+#include "entry/Calculator.h"
 
 #include <QSqlRecord>
 #include <cmath>
+#include <limits>
 
 namespace MonthlyPlanStore {
 
 namespace {
 std::optional<double> number(const QVariant &v) {
     if (v.typeId() != QMetaType::QString) return v.toDouble();
+    const QString text = v.toString().trimmed();
+    // A keyed target reads as its cell shows it: "" and "." are 0, "5." is 5.
+    if (const std::optional<QString> keyed = Calculator::keyed(text, std::numeric_limits<int>::max()))
+        return keyed->toDouble();
     bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
+    const double d = text.toDouble(&ok);
     if (!ok) return std::nullopt;
     return d;
 }

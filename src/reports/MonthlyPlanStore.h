@@ -40,9 +40,10 @@ std::optional<QList<Row>> rows(const QSqlDatabase &db, const QString &filter, bo
 // as keyed, NULL empty.
 QString shown(const QVariant &value);
 
-// A target that equals zero as a number (0, "0.0", the empty text); NULL is not.
+// A target that equals zero as a number (0, "0.0", the empty text, a keyed "."); NULL is not.
 bool isZero(const QVariant &target);
-// A target as the sum takes it: NULL and the empty text count 0, a text that is no number NaN.
+// A target as the sum takes it, by the rule its cell shows: NULL, the empty text and a keyed
+// "." count 0; a text that is no number NaN.
 double value(const QVariant &target);
 // The sum of the targets of `rows` (Calc).
 double sum(const QList<Row> &rows);

@@ -2,6 +2,7 @@
 // list, empty texts, delete, and the tab that lists and adds them.
 #include "HistoryScreens.h"
 #include "archive/CustomerNotes.h"
+#include "platform/MobileServices.h"
 
 #include <QLineEdit>
 
@@ -101,14 +102,39 @@ private slots:
         QCOMPARE(codesOf(view->notes()), (QStringList{"3", "2"}));
     }
 
-    void failedAddKeepsTheText() {
+    // An add or delete the database refuses is told in a dialog of the main window; no row
+    // changes and the typed note stays in its box.
+    void refusalIsTold_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("add") << "INSERT" << CustomerNotesView::AddFailedMessage;
+        QTest::newRow("delete") << "DELETE" << CustomerNotesView::DeleteFailedMessage;
+    }
+    void refusalIsTold() {
+        QFETCH(QString, action);
+        QFETCH(QString, message);
         ArchiveFixture db;
+        QVERIFY(CustomerNotes::add(db.db(), 7, "قديمة", QDate(2026, 2, 1)));
+        MobileServices::clearShownDialogs();
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
         HistoryScreens screens;
         CustomerNotesView *view = screens.notes();
-        QVERIFY(db.run("CREATE TRIGGER refuse BEFORE INSERT ON MyCustomerNotes BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        QVERIFY(db.run(QString("CREATE TRIGGER refuse BEFORE %1 ON MyCustomerNotes "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(action)));
         view->TxtNote->setText("لا تضيع");
-        view->CmdAdd->click();
+        if (action == "INSERT")
+            view->CmdAdd->click();
+        else
+            view->DeleteCode(0);
+        const auto shown = MobileServices::shownDialogs();
+        MobileServices::setResponder({});
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().title, CustomerNotesView::ErrorTitle);
+        QVERIFY2(shown.first().message.startsWith(message) && shown.first().message.contains("disk full"),
+                 qPrintable(shown.first().message));
         QCOMPARE(view->TxtNote->text(), QString("لا تضيع"));
+        QCOMPARE(codesOf(view->notes()), QStringList{"0"});
+        QCOMPARE(db.value("SELECT group_concat(Code || ':' || Msg) FROM MyCustomerNotes").toString(), QString("0:قديمة"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "checkout/CartView.h"
 #include "checkout/ChecoutView.h"
 #include "checkout/ChooseforRep.h"
+#include "checkout/ReportLineChoice.h"
 #include "checkout/DocumentSave.h"
 #include "checkout/OrderTabView.h"
 #include "core/SignaturePad.h"
@@ -341,6 +342,17 @@ private slots:
         QCOMPARE(h.top(), QString("ChooseforRep"));
         QCOMPARE(Order::Ord.Stock.size(), 2);
         QCOMPARE(h.db.count("SELECT ShowInReport FROM StockTransactions WHERE ItemCode = 1"), 0);
+        // Told as the checkout's save tells its failures, in the main window's dialog.
+        QCOMPARE(MobileServices::shownDialogs().size(), 1);
+        QCOMPARE(MobileServices::shownDialogs().first().title, QString("Error"));
+        QVERIFY(MobileServices::shownDialogs().first().message.startsWith(ReportLineChoice::SaveFailedMessage));
+        QVERIFY(MobileServices::shownDialogs().first().message.contains("locked"));
+        // The button tried again, once the database takes it, goes on.
+        QVERIFY(h.db.run("DROP TRIGGER refuse"));
+        chooser->CmdSave->click();
+        QCOMPARE(h.top(), QString("CustomerDashBoardView"));
+        QCOMPARE(h.db.count("SELECT ShowInReport FROM StockTransactions WHERE ItemCode = 2"), 1);
+        QCOMPARE(MobileServices::shownDialogs().size(), 1);
     }
 
     void orderContainer_data() {

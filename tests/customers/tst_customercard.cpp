@@ -122,6 +122,15 @@ private slots:
         QCOMPARE(card->labelText("TxtActualCode"), QString("650.25"));
         QCOMPARE(card->labelText("TXtBalance"), QString("1500"));
 
+        // Figures stored with binary noise (by SQL arithmetic, as an earlier save lowered the
+        // balance) show by the money rule.
+        QVERIFY(db->run("UPDATE ExtraInfo SET Balance = 555.55 - 100"));
+        QVERIFY(db->run("UPDATE Customers SET MAXBalance = 1234.57 - 275, CheqBalance = 0.1 + 0.2 WHERE Code = 5"));
+        dash->reselectCard();
+        QCOMPARE(card->labelText("TxtActualCode"), QString("455.55"));
+        QCOMPARE(card->labelText("TXtBalance"), QString("959.57"));
+        QCOMPARE(card->labelText("TxtName0"), QString("0.3"));
+
         // Rows that disappear leave their labels as they were.
         QVERIFY(db->run("DELETE FROM Header"));
         QVERIFY(db->run("DELETE FROM Aging"));

@@ -113,6 +113,9 @@ private slots:
         QCOMPARE(s.currentTarget, QStringLiteral("2000"));
         QCOMPARE(s.currentSales, QStringLiteral("790"));
         QCOMPARE(s.nextCollection, QStringLiteral("450"));
+        // Receipt lines summed in SQL carry binary noise; the collection is taken clean.
+        receipt(f, 13, 1, kToday, {0.1, 0.2});
+        QCOMPARE(DailyReportStore::load(Connection::sqlConnection, 7.0, kToday).collection, QStringLiteral("50.3"));
         // A customer missing from Customers has no sales here.
         f.exec("DELETE FROM Customers WHERE Code = 7");
         QCOMPARE(DailyReportStore::todaySales(Connection::sqlConnection, 7, kToday), 0.0);
@@ -124,6 +127,8 @@ private slots:
         QTest::newRow("plain") << QStringList{"500", "50", "2000", "1210"} << QStringList{"450", "790"};
         QTest::newRow("empty is 0") << QStringList{"", "", "0.00", ""} << QStringList{"0", "0"};
         QTest::newRow("decimals") << QStringList{"10.5", "0.25", "1", "0.1"} << QStringList{"10.25", "0.9"};
+        QTest::newRow("by the money rule") << QStringList{"555.55", "100", "1234.57", "275"}
+                                           << QStringList{"455.55", "959.57"};
         QTest::newRow("not a number") << QStringList{"x", "1", "1", "y"} << QStringList{"NaN", "NaN"};
     }
     void derived() {

@@ -8,6 +8,7 @@
 #include "customers/NewCustomersXml.h"
 #include "core/SignaturePad.h"
 #include "platform/Callout.h"
+#include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
 
@@ -58,6 +59,15 @@ CompanyCustomer company() {
 
 // A stand-in dashboard that records what it was opened with.
 class Dashboard : public View {};
+
+// The company form on the main navigator, its company name typed.
+NewCompany *openCompanyForm(Navigator &main) {
+    ViewRegistry::add<Dashboard>(QStringLiteral("CustomerDashBoardView"));
+    Navigator::setMain(&main);
+    auto *form = qobject_cast<NewCompany *>(main.pushView(QStringLiteral("NewCompany")));
+    if (form) form->box("TxtCompanyName")->setText(QStringLiteral("Al & Sons"));
+    return form;
+}
 
 // The two customers of the payload cases, in Code order: a quick add under code 5 whose
 // name holds "&" and "<", and a form customer (code 300000 on device 3) whose Fax is NULL.
@@ -357,15 +367,46 @@ private slots:
                  QStringLiteral(" زبون عام: Rami/6"));
     }
 
+    // A refused save is told in a dialog of the main window (the form's error row lies far
+    // below the part in view); nothing is stored and the form keeps what was typed.
+    void companyFormRefusalIsTold_data() {
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("message");  // what the dialog says, in part
+        QTest::newRow("no device number") << false << "" << CustomerNumbering::NoDeviceMessage;
+        QTest::newRow("route row refused") << true
+                                           << "CREATE TRIGGER refuse BEFORE INSERT ON SalesManCustomers "
+                                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END"
+                                           << "disk full";
+    }
+    void companyFormRefusalIsTold() {
+        QFETCH(bool, device);
+        QFETCH(QString, trigger);
+        QFETCH(QString, message);
+        std::unique_ptr<BuiltDb> f = device ? std::make_unique<BuiltDb>() : std::make_unique<BuiltDb>(QVariant());
+        if (!trigger.isEmpty()) QVERIFY(f->exec(trigger));
+        MobileServices::clearShownDialogs();
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        Navigator main;
+        NewCompany *form = openCompanyForm(main);
+        QVERIFY(form);
+        form->save();
+        const auto shown = MobileServices::shownDialogs();
+        MobileServices::setResponder({});
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().title, QStringLiteral("خطأ"));
+        QVERIFY2(shown.first().message.contains(message), qPrintable(shown.first().message));
+        QCOMPARE(main.names(), QStringList{"NewCompany"});
+        QCOMPARE(form->box("TxtCompanyName")->text(), QStringLiteral("Al & Sons"));
+        QCOMPARE(f->dump("Customers") + f->dump("SalesManCustomers"), kNoRows);
+    }
+
     // The company form stores the pictures of both pads and opens the dashboard.
     void companyForm() {
         BuiltDb f;
-        ViewRegistry::add<Dashboard>(QStringLiteral("CustomerDashBoardView"));
         Navigator main;
-        Navigator::setMain(&main);
-        auto *form = qobject_cast<NewCompany *>(main.pushView(QStringLiteral("NewCompany")));
+        NewCompany *form = openCompanyForm(main);
         QVERIFY(form);
-        form->box("TxtCompanyName")->setText(QStringLiteral("Al & Sons"));
         form->box("TxtAuth1")->setText(QStringLiteral("Sami"));
         form->OpCSales->setChecked(true);
         form->Sign->resize(500, 220);

@@ -122,6 +122,27 @@ private slots:
         QCOMPARE(Payment::Pay.Trans.size(), 2);
     }
 
+    // A count typed with extra zeros shows the error label at once, builds no line and keeps
+    // every field as typed, so the representative can put the count right.
+    void hugeCountIsRefused() {
+        H h;
+        PaymentsView *v = h.open(1);
+        QVERIFY(H::keypad(v, "TxtAmount", "100"));
+        auto *count = v->findChild<QLineEdit *>("TxtNoPayment");
+        count->setText("100000000");
+        H::click(v, "CmdAdd");
+        QVERIFY(!v->findChild<QWidget *>("TxtError")->isHidden());
+        QVERIFY(Payment::Pay.Trans.isEmpty());
+        QCOMPARE(v->linesModel()->rowCount(), 0);
+        QCOMPARE(H::text(v, "TxtTotalV"), QString("0.0"));
+        QCOMPARE(H::text(v, "TxtAmount"), QString("100"));
+        QCOMPARE(count->text(), QString("100000000"));
+        count->setText("12");
+        H::click(v, "CmdAdd");
+        QVERIFY(v->findChild<QWidget *>("TxtError")->isHidden());
+        QCOMPARE(Payment::Pay.Trans.size(), 12);
+    }
+
     void chequeEntry() {
         H h;
         QVERIFY(h.db.run("INSERT INTO Settings (CheckForId, CheqInfo) VALUES (1, 1)"));
@@ -221,6 +242,42 @@ private slots:
         QCOMPARE(h.top(), QString("SendAll"));
         QCOMPARE(h.nav.activeView()->data(), QVariantMap({{"Nam", "بقالة الأمل"}, {"Cod", 7}, {"Bck", true}}));
         QCOMPARE(h.db.value("SELECT count(*) FROM Header WHERE Type = 'P'").toInt(), 1);
+    }
+
+    // The paper says the discount that was stored, in Western digits; none stored, no row.
+    void paperPrintsTheStoredDiscount_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("row");  // the printed discount field, empty for none
+        QTest::newRow("plain") << "10" << 10.0 << " خصم نقدي :10 ";
+        QTest::newRow("exponent") << "1e2" << 100.0 << " خصم نقدي :100 ";
+        QTest::newRow("negative") << "-50" << 0.0 << "";
+        QTest::newRow("Arabic-Indic digits") << QString("٥٠") << 0.0 << "";
+        QTest::newRow("zero") << "0" << 0.0 << "";
+    }
+    void paperPrintsTheStoredDiscount() {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(QString, row);
+        H h;
+        QVERIFY(h.db.run("INSERT INTO Company (Printer) VALUES ('AA:BB')"));
+        PaymentsView *v = h.open(1);
+        QVERIFY(H::keypad(v, "TxtAmount", "150"));
+        H::click(v, "CmdAdd");
+        v->findChild<QCheckBox *>("chk1")->setChecked(true);
+        v->findChild<QLineEdit *>("TxtDisc")->setText(typed);
+        H::click(v, "CmdSave");
+        QCOMPARE(h.db.value("SELECT Discount FROM Header WHERE Code = 1").toDouble(), stored);
+        QCOMPARE(h.db.balance(), 1000 - 150 + stored);
+        Timers::advance(PaymentsView::CopyDelayMs);
+        const auto &jobs = h.printers.log().jobs;
+        QCOMPARE(jobs.size(), 2);
+        for (const auto &job : jobs) {
+            if (row.isEmpty())
+                QVERIFY(!job.zpl.contains("خصم نقدي"));
+            else
+                QVERIFY2(job.zpl.contains("^FD" + row + "^FS"), qPrintable(job.zpl));
+        }
     }
 
     void copyAfterTheScreenWasLeft() {

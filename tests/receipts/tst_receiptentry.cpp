@@ -183,6 +183,12 @@ private slots:
         QTest::newRow("consecutive numbers beyond 32 bits") << true << "chequeNo+count" << "2147483647" << Outcome::Refused;
         QTest::newRow("no account") << true << "account" << "" << Outcome::Refused;
         QTest::newRow("cash takes no cheque tests") << false << "day+month+year" << "31/04/1" << Outcome::Added;
+        // A count typed with extra zeros is refused before any line is built.
+        QTest::newRow("count at the bound") << true << "count" << "100" << Outcome::Added;
+        QTest::newRow("count above the bound") << true << "count" << "101" << Outcome::Refused;
+        QTest::newRow("count of a hundred million") << false << "count" << "100000000" << Outcome::Refused;
+        QTest::newRow("count beyond 64 bits") << false << "count" << "99999999999999999999" << Outcome::Refused;
+        QTest::newRow("huge count before the ID") << true << "id+count" << "100000000" << Outcome::Refused;
     }
     void refusals() {
         QFETCH(bool, cheque);
@@ -207,10 +213,12 @@ private slots:
         if (field.startsWith("chequeNo")) f.chequeNo = value;
         if (field == "chequeNo+count") f.count = "2";
         if (field == "account") f.account = value;
+        if (field == "count") f.count = value;
         if (!cheque) f.chequeNo.clear();
         const auto r = ReceiptEntry::add(f, cheque, ReceiptRules{0, true, true}, 5, 0);
         QCOMPARE(r.outcome, outcome);
         QCOMPARE(r.lines.isEmpty(), outcome != Outcome::Added);
+        if (field == "count" && outcome == Outcome::Added) QCOMPARE(r.lines.size(), value.toInt());
     }
 
     void withoutRequirements() {

@@ -143,6 +143,49 @@ private slots:
         QCOMPARE(db.balance(), balance);
     }
 
+    // The new balance is worked out by the money rule and stored so: no binary noise in the
+    // stored figure, each balance row of the customer lowered on its own, none stays none.
+    void balanceByTheMoneyRule_data() {
+        QTest::addColumn<QString>("balances");  // the customer's ExtraInfo rows, "NULL" for none
+        QTest::addColumn<QList<double>>("amounts");
+        QTest::addColumn<double>("percent");  // the customer's discount on every line
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("stored");  // each row's Balance as stored, in row order
+        QTest::newRow("555.55 less 100") << "555.55" << QList<double>{100} << 0.0 << "" << "455.55";
+        QTest::newRow("1234.57 less 275") << "1234.57" << QList<double>{275} << 0.0 << "" << "959.57";
+        QTest::newRow("lines after 7 %, less a discount")
+            << "100.1" << QList<double>{64, 64} << 7.0 << "0.3" << "-18.64";
+        QTest::newRow("two rows of the customer, one without a balance")
+            << "555.55,NULL,0.3" << QList<double>{0.1} << 0.0 << "" << "555.45,NULL,0.2";
+    }
+    void balanceByTheMoneyRule() {
+        QFETCH(QString, balances);
+        QFETCH(QList<double>, amounts);
+        QFETCH(double, percent);
+        QFETCH(QString, discount);
+        QFETCH(QString, stored);
+        ReceiptFixture db;
+        QVERIFY(db.run("DELETE FROM ExtraInfo"));
+        for (const QString &b : balances.split(','))
+            QVERIFY(db.run(QString("INSERT INTO ExtraInfo (Code, Balance) VALUES ('7', %1)").arg(b)));
+        QVERIFY(db.run("INSERT INTO ExtraInfo (Code, Balance) VALUES ('8', 555.55)"));
+        ReceiptSaveRequest r = request(db.path());
+        r.lines.clear();
+        for (double a : amounts) {
+            ReceiptEntryFields f = ReceiptEntry::cleared({}, false);
+            f.amount = NumberText(a);
+            r.lines << ReceiptEntry::add(f, false, {percent, false, false}, 101, int(r.lines.size())).lines;
+        }
+        r.discountText = discount;
+        r.discountTicked = !discount.isEmpty();
+        QVERIFY(ReceiptSave::run(r).ok);
+        QStringList rows;
+        for (const QSqlRecord &row : db.rows("SELECT Balance FROM ExtraInfo WHERE Code = '7' ORDER BY rowid"))
+            rows << (row.isNull(0) ? QString("NULL") : NumberText(row.value(0).toDouble()));
+        QCOMPARE(rows.join(','), stored);
+        QCOMPARE(NumberText(db.value("SELECT Balance FROM ExtraInfo WHERE Code = '8'").toDouble()), QString("555.55"));
+    }
+
     void customerWithoutBalanceRow() {
         ReceiptFixture db;
         QVERIFY(db.run("DELETE FROM ExtraInfo"));

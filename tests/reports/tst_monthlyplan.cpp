@@ -335,20 +335,31 @@ private slots:
         QCOMPARE(s.main.length(), 2);
     }
 
-    void aKeyedTargetThatIsNoNumberStopsBothSaves() {
+    // A point keyed alone (after clear) reads as its cell shows it: 0. The sum stays a
+    // number, the final check still compares, and the row is a zero row: neither written nor sent.
+    void aKeyedPointAloneCountsZero_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("clear, point") << QStringList{"مسح", "."};
+        QTest::newRow("clear, point, point") << QStringList{"مسح", ".", "."};
+        QTest::newRow("clear, point, OK") << QStringList{"مسح", ".", "OK"};
+    }
+    void aKeyedPointAloneCountsZero() {
+        QFETCH(QStringList, keys);
         FakeCompanyServer server;
-        Plan f(server.wsdlUrl(), 0);
+        server.setReply("SaveMonthlyTarget", Reply::result("1"));
+        Plan f(server.wsdlUrl(), 40);
         Screen s;
-        s.key("Basem", {"مسح", ".", "."});
-        QCOMPARE(s.plan->txtSum->text(), QStringLiteral("NaN"));
+        s.key("Basem", keys);
+        QCOMPARE(s.plan->txtSum->text(), QStringLiteral("35"));
+        if (keys.contains("OK")) QCOMPARE(s.plan->cellText(s.rowOf("Basem")), QStringLiteral("0"));
+        s.plan->saveFinal();  // 35 is below the monthly target of 40
+        QCOMPARE(MobileServices::shownDialogs().size(), 1);
+        QCOMPARE(MobileServices::shownDialogs().first().message, QStringLiteral("الاهداف المدخلة اقل من الهدف الشهري"));
         s.plan->save();
-        s.plan->saveFinal();
-        QCOMPARE(MobileServices::shownDialogs().size(), 2);
-        QVERIFY(MobileServices::shownDialogs().at(0).message.contains("Basem"));
-        QVERIFY(MobileServices::shownDialogs().at(1).message.contains("Basem"));
+        QTRY_COMPARE(server.requests("SaveMonthlyTarget").size(), 1);
+        QCOMPARE(MobileServices::shownDialogs().size(), 1);
+        QVERIFY(!server.requests("SaveMonthlyTarget").first().values().first().contains("<CustomerCode>8<"));
         QCOMPARE(f.targets(), QStringLiteral("15,30,0,NULL,20,77"));
-        QTest::qWait(50);
-        QVERIFY(server.requests().isEmpty() || server.requests("SaveMonthlyTarget").isEmpty());
         QVERIFY(server.requests("SaveFinalMonthlyTarget").isEmpty());
     }
 
