@@ -4,11 +4,12 @@
 
 void Calculator::open(const QString &fieldText) {
     m_original = fieldText;
-    m_entry = limited(fieldText, m_decimals);
+    m_entry = fieldText;
 }
 
 QString Calculator::press(QChar key) {
     if (!key.isDigit() && key != QLatin1Char('.')) return m_entry;
+    // Also the field's own text past the limit ("0.125"): no key cuts it.
     if (!keyed(m_entry, m_decimals)) return m_entry;
     if (m_entry == QLatin1String("0")) m_entry.clear();
     m_entry = limited(m_entry + key, m_decimals);
@@ -18,7 +19,7 @@ QString Calculator::press(QChar key) {
 void Calculator::setEntry(const QString &text) { m_entry = limited(text, m_decimals); }
 
 std::optional<QString> Calculator::ok() {
-    const std::optional<QString> text = keyed(m_entry, m_decimals);
+    const std::optional<QString> text = taken(m_entry, m_original, m_decimals);
     m_entry = QStringLiteral("0");
     return text;
 }
@@ -52,6 +53,13 @@ std::optional<QString> Calculator::keyed(const QString &text, int decimals) {
     while (fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
     if (!fraction.isEmpty()) out += QLatin1Char('.') + fraction;
     return out;
+}
+
+std::optional<QString> Calculator::taken(const QString &entry, const QString &original, int decimals) {
+    if (entry == original) {
+        if (auto whole = keyed(entry, int(entry.size()))) return whole;
+    }
+    return keyed(entry, decimals);
 }
 
 double Calculator::value(const QString &text) {

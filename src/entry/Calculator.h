@@ -4,7 +4,9 @@
 // gives back the text the field had before the keypad opened.
 //
 // Keys: '0'..'9' and '.'; at most one point and `decimals` digits after it (2 on the entry
-// screens). An entry that is only "." (or empty) counts as 0.
+// screens). An entry that is only "." (or empty) counts as 0. The limit is on what is keyed
+// or typed: a field that already holds more decimals (a price of 0.125) opens whole, a key
+// past the limit changes nothing, and OK without a change gives the field its value back.
 //
 // The entry box also takes typing, so OK takes only a plain unsigned decimal (`keyed`): a
 // sign, an exponent or a blank is refused as cancel refuses it, the field getting back its
@@ -15,14 +17,16 @@
 
 class Calculator {
 public:
-    explicit Calculator(int decimals = 2) : m_decimals(decimals) {}
+    static constexpr int KeyDecimals = 2;  // what the entry screens' keys give
+    explicit Calculator(int decimals = KeyDecimals) : m_decimals(decimals) {}
 
-    // Opening on a field: the entry takes the field's text (keys continue its value).
+    // Opening on a field: the entry takes the field's text as it is (keys continue its value).
     void open(const QString &fieldText);
 
     // A digit or point key; returns the text the field now shows. An entry of exactly "0"
     // is emptied first, so "0" and 7 give "7". While the entry holds typed text that is no
-    // keypad value ("-5"), keys change nothing, so such text never writes through.
+    // keypad value ("-5"), or the field's own text past the limit ("0.125"), keys change
+    // nothing, so such text never writes through and is never cut.
     QString press(QChar key);
     // Text typed into the entry itself: held to the typing limit, not written through.
     void setEntry(const QString &text);
@@ -30,6 +34,7 @@ public:
     void clear() { m_entry = QStringLiteral("0"); }
     // OK key: the numeric text for the field ("5." gives "5", "0.50" gives "0.5", "" and "."
     // give "0"), or nothing when the entry is no keypad value; the entry is reset to "0".
+    // The field's own text, unchanged, keeps all its decimals (`taken`).
     std::optional<QString> ok();
     // Cancel key: the text the field had when the keypad opened; the entry is reset to "0".
     QString cancel();
@@ -46,6 +51,10 @@ public:
     // takes ("007" 7, "5." 5, "0.50" 0.5, ".5" 0.5, "" and "." 0), exact to the last digit;
     // nothing when the text is refused.
     static std::optional<QString> keyed(const QString &text, int decimals);
+    // What OK takes from `entry` on a keypad opened on a field that held `original`: the
+    // field's own number, decimals and all, while the entry is still that text; otherwise the
+    // keyed rule above.
+    static std::optional<QString> taken(const QString &entry, const QString &original, int decimals);
     // The number a field's own text holds (the screens write it, so a stored line's "1e-7"
     // reads too); empty, "." or no number give 0.
     static double value(const QString &text);

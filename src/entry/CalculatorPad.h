@@ -23,14 +23,15 @@ public:
     using Reader = std::function<QString()>;
     using Writer = std::function<void(const QString &)>;
 
-    CalculatorPad(Reader read, Writer write, std::function<void()> stored, int decimals = 2,
-                  QWidget *parent = nullptr);
+    CalculatorPad(Reader read, Writer write, std::function<void()> stored,
+                  int decimals = Calculator::KeyDecimals, QWidget *parent = nullptr);
 
     // Opens the keypad anchored at `anchor`, modal, without blocking the caller.
     static Callout *open(QWidget *anchor, Reader read, Writer write,
-                         std::function<void()> stored = {}, int decimals = 2);
+                         std::function<void()> stored = {}, int decimals = Calculator::KeyDecimals);
     // The same on the `text` property of `field`.
-    static Callout *openOn(QWidget *field, std::function<void()> stored = {}, int decimals = 2);
+    static Callout *openOn(QWidget *field, std::function<void()> stored = {},
+                           int decimals = Calculator::KeyDecimals);
 
     const Calculator &calculator() const { return m_calc; }
 

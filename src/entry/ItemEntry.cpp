@@ -63,7 +63,7 @@ void ItemEntry::AddItem(double code) {
         emptied.Total = 0;
         lines.replace(at, emptied);
         Total();
-        ColorMe1(CurIndex);
+        refreshStored(code);
         const int still = lines.indexOfItem(code);
         if (still >= 0) lines.removeAt(still);
         return;
@@ -97,7 +97,7 @@ void ItemEntry::AddItem(double code) {
     if (!suggested && m_options.secondPass) rules().secondPass(ctx, code, qty);
     emit panelChanged();
     Total();
-    ColorMe1(CurIndex);
+    refreshStored(code);
 }
 
 bool ItemEntry::writeLines(double code, const std::function<void(StockTrans &)> &fill) {
@@ -142,6 +142,18 @@ bool ItemEntry::CheQTY(double balance) const {
 }
 
 void ItemEntry::ColorMe1(int row) { refreshRow(row, true); }
+
+void ItemEntry::refreshStored(double code) {
+    if (!m_rows) return;
+    bool checked = CurIndex >= 0 && CurIndex < m_rows->size() && m_rows->record(CurIndex).ItemCode == code;
+    ColorMe1(CurIndex);
+    // The balance check is the item's once: a second row of it only shows the line.
+    for (int r : m_rows->readRowsOf(code)) {
+        if (r == CurIndex) continue;
+        refreshRow(r, !checked);
+        checked = true;
+    }
+}
 
 void ItemEntry::refreshRow(int row, bool checkBalance) {
     if (!m_rows || row < 0 || row >= m_rows->size()) return;

@@ -120,6 +120,9 @@ signals:
 private:
     double keep(double v) const;
     void refreshRow(int row, bool checkBalance);
+    // The rows after a store: the row at CurIndex, and every row that holds the item, which a
+    // sort or a search may have moved away from the tapped position.
+    void refreshStored(double code);
 
     EntryOptions m_options;
     OrderClass *m_doc;

@@ -69,6 +69,13 @@ void ItemRowModel::update(int row, const ItemRecord &record, const ShownValues &
     emit dataChanged(index(row), index(row));
 }
 
+QList<int> ItemRowModel::readRowsOf(double itemCode) const {
+    QList<int> rows;
+    for (int r = 0; r < m_rows.size(); ++r)
+        if (m_rows.at(r).read && m_rows.at(r).record.ItemCode == itemCode) rows << r;
+    return rows;
+}
+
 int ItemRowModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
 }

@@ -45,6 +45,9 @@ public:
     const ShownValues &shown(int row) const { return loaded(row).shown; }
     // Writes a row's record and shown values and tells the view to repaint that row.
     void update(int row, const ItemRecord &record, const ShownValues &shown);
+    // The rows read so far that hold item `itemCode`; reads no page (a row read later is
+    // refreshed as it comes into view).
+    QList<int> readRowsOf(double itemCode) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

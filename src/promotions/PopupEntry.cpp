@@ -16,11 +16,12 @@ EntryRules &noRules() {
     return rules;
 }
 const QString kZero = QStringLiteral("0");
+constexpr int kPresetDecimals = 2;
 }  // namespace
 
 PopupEntry::PopupEntry(Variant variant, OrderClass *document, QObject *parent)
     : QObject(parent), m_variant(variant),
-      m_entry(EntryOptions{2, false, &noRules(), [](const ItemEntry &, double) { return true; }}, document) {
+      m_entry(EntryOptions{4, false, &noRules(), [](const ItemEntry &, double) { return true; }}, document) {
     m_entry.setRows(&m_rows);
     m_entry.AllowPrices = false;
     m_entry.AllowBonos = true;
@@ -101,10 +102,11 @@ void PopupEntry::displayItem(double code) {
             p.TxtSerial = QString::number(c->Serial);
             p.TxtEqiv = NumberText(c->Box);
             p.TxtExternalCode = c->ExternalCode;
-            p.TxtQtyZ = NumberText(c->Qty);
-            p.txtDiscount = NumberText(c->Discount);
-            p.TxtBonus = NumberText(c->Bonos);
-            p.TxtPrice = NumberText(c->Price);
+            // A bundle's preset values come cut to two decimals; an existing line keeps its own.
+            p.TxtQtyZ = NumberText(KeepDecimals(c->Qty, kPresetDecimals));
+            p.txtDiscount = NumberText(KeepDecimals(c->Discount, kPresetDecimals));
+            p.TxtBonus = NumberText(KeepDecimals(c->Bonos, kPresetDecimals));
+            p.TxtPrice = NumberText(KeepDecimals(c->Price, kPresetDecimals));
             m_entry.Code = c->ItemCode;
             p.unit2Enabled = c->Box > 0 && m_flags.EditQTY;
             p.qtyEnabled = m_flags.EditQTY;
@@ -198,7 +200,7 @@ bool PopupEntry::keypadOpens(Field f) {
 }
 
 void PopupEntry::keypadOk(Field f, const QString &typed) {
-    const std::optional<QString> keyed = Calculator::keyed(typed, m_entry.options().decimals);
+    const std::optional<QString> keyed = Calculator::taken(typed, m_textAtOpening, Calculator::KeyDecimals);
     if (!keyed) {
         // No keypad value ("-10"): refused as cancel refuses it, so no cap is bent by it.
         m_entry.setField(f, m_textAtOpening);

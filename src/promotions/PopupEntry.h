@@ -1,7 +1,9 @@
 #pragma once
-// The item panel of the promotion pop-ups, without pixels: the list entry's core (keeping 2
+// The item panel of the promotion pop-ups, without pixels: the list entry's core (keeping 4
 // decimals, no rules, no balance check) over the pop-up's list, with each variant's
-// activation, tap, item loading and bonus check. The price is locked in every variant.
+// activation, tap, item loading and bonus check. The price is locked in every variant, so a
+// line takes it as it was loaded (0.125 stays 0.125), and an existing line keeps every value
+// the representative leaves alone; only a bundle's preset values come cut to two decimals.
 //
 //   Composite      (CompitItem):    GCateg's components with preset values; a tap applies the
 //                                   line at once; the bundle's Edit flags open the groups;

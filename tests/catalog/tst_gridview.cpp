@@ -2,7 +2,10 @@
 #include "catalog/GridLocalStock.h"
 #include "core/Connection.h"
 #include "core/Text.h"
+#include "counting/Counting2.h"
 #include "entry/StockCheck.h"
+
+#include <QSignalSpy>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -276,6 +279,74 @@ private slots:
         EntryFixture db;
         db.run("DROP TABLE ItemQTY");
         QCOMPARE(GridLocalStock::read(Connection::sqlConnection, 101), QStringLiteral("0"));
+    }
+
+    // The edited item moves (a sort, a search) and is edited again, from 2 to 3 or cleared:
+    // the row that now holds it shows the new value, on the grid and on both counting screens
+    // built on it.
+    void editedRowAfterItMoves_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<int>("last");  // the quantity of the second edit
+        for (const char *screen : {"gridTab", "Counting", "Counting2"}) {
+            QTest::addRow("%s, sorted", screen) << screen << "sort" << 3;
+            QTest::addRow("%s, searched", screen) << screen << "search" << 3;
+        }
+        QTest::newRow("gridTab, searched, cleared") << "gridTab" << "search" << 0;
+        QTest::newRow("Counting2, sorted, cleared") << "Counting2" << "sort" << 0;
+    }
+    void editedRowAfterItMoves() {
+        QFETCH(QString, screen);
+        QFETCH(QString, move);
+        QFETCH(int, last);
+        EntryFixture db;
+        Order::Ord.Hdr.Type = screen == QLatin1String("gridTab") ? QStringLiteral("S") : QStringLiteral("C");
+        Connection::OPP = 0;
+        Navigator nav;
+        nav.resize(1280, 800);
+        nav.show();
+        View *pushed = nav.pushView(screen);
+        auto *frame = qobject_cast<EntryFrame *>(pushed);
+        auto *view = qobject_cast<gridView *>(frame ? frame->inner()->activeView() : pushed);
+        QVERIFY(view);
+        auto *marked = qobject_cast<Counting2 *>(view);
+        ItemRowModel *rows = view->browser().items();
+        // The mark buttons on Counting2, the quantity's plus and minus on the other screens.
+        auto edit = [&](int qty) {
+            if (marked) {
+                QPushButton *const mark[] = {marked->Button30, marked->Button27, marked->Button28, marked->Button29};
+                mark[qty]->click();
+                return;
+            }
+            auto held = [] { return Order::Ord.Stock.isEmpty() ? 0 : int(Order::Ord.Stock.at(0).QTY); };
+            while (held() < qty) view->findChild<QPushButton *>("cmdPlus")->click();
+            while (held() > qty) view->findChild<QPushButton *>("CmdMin")->click();
+        };
+        view->browser().allItems();
+        ListScreenSteps::settle();
+        const int tapped = ListScreenSteps::rowOf(view->browser(), 101);
+        view->tapItem(tapped);
+        ListScreenSteps::settle();
+        edit(2);
+        if (move == QLatin1String("sort")) view->sortBy(ItemLists::Order::CodeDescending);
+        else view->browser().search(QStringLiteral("Orange"));
+        ListScreenSteps::settle();
+        const int now = ListScreenSteps::rowOf(view->browser(), 101);
+        QVERIFY(now >= 0 && now != tapped);
+        QCOMPARE(rows->shown(now).Qty, 2.0);
+        QSignalSpy repainted(rows, &QAbstractItemModel::dataChanged);
+        edit(last);
+        QCOMPARE(Order::Ord.Stock.size(), last ? 1 : 0);
+        if (last) QCOMPARE(Order::Ord.Stock.at(0).QTY, double(last));
+        QCOMPARE(rows->shown(now).Qty, double(last));
+        QCOMPARE(rows->record(now).Qty, double(last));
+        bool rowRepainted = false;
+        for (const auto &args : repainted)
+            rowRepainted |= args.at(0).toModelIndex().row() <= now && now <= args.at(1).toModelIndex().row();
+        QVERIFY(rowRepainted);
+        if (marked) QCOMPARE(marked->counting().Empty().value(now), CountingEntry::icon(last));
+        // The row now at the tapped position shows its own item, which has no line.
+        if (tapped < rows->size()) QCOMPARE(rows->shown(tapped).Qty, 0.0);
     }
 
     void deactivationEmptiesTheListsAndTheScreenLooksRight() {

@@ -33,6 +33,8 @@ class TestCalculator : public QObject {
         QTest::newRow("empty field, ok") << "" << "" << "ok" << "0" << true;
         QTest::newRow("cancel puts the field back") << "3" << "45" << "cancel" << "3" << false;
         QTest::newRow("cancel after clear") << "3" << "C" << "cancel" << "3" << false;
+        QTest::newRow("a field past the limit, ok without a key") << "0.125" << "" << "ok" << "0.125" << true;
+        QTest::newRow("a field past the limit takes no key") << "0.125" << "5." << "ok" << "0.125" << true;
     }
 
 private slots:

@@ -1,8 +1,14 @@
 #include "../entry/EntryFixture.h"
 #include "../entry/KeypadTexts.h"
+#include "../entry/ListScreenSteps.h"
 #include "PromotionFixture.h"
+#include "checkout/CartView.h"
+#include "checkout/DocumentSave.h"
 #include "core/Connection.h"
+#include "core/Text.h"
+#include "entry/EntryFrame.h"
 #include "entry/ItemEntry.h"
+#include "entry/TestListView.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "promotions/BoxyCalloutSkin.h"
@@ -85,6 +91,59 @@ struct Popups : EntryFixture {
                d.last().message == QStringLiteral("لا يمكن إضافة العدد المطلوب لانه أكبر من الكمية المسموحة للعرض");
     }
 };
+
+// Item 101 at 0.125 on the customer's price list and as its own price; with `counted`, 24 of
+// it are on the document as the list entry left them (total 3).
+struct CheapItem : Popups {
+    explicit CheapItem(bool counted) {
+        run("UPDATE Item SET Price = 0.125 WHERE ItemCode = 101");
+        run("UPDATE PriceListTransaction SET Price = 0.125 WHERE Item = '101'");
+        run("INSERT INTO SalesManGeneralSettings (ModifyPrice) VALUES (1)");
+        run("INSERT INTO OfferTrans (OfferCode, ItemCode, QTY) VALUES ('7', '11', 3)");
+        run("INSERT INTO CompositItemHeader (Code, Name, EditQTY, EditBonus) VALUES ('500', 'pack', 1, 1)");
+        run("INSERT INTO CompositItemTrans (Code, ItemCode, Serial, QTY, Price, Discount, Bonus) VALUES"
+            " ('500', '101', 1, 6, 2.5, 0, 0), ('500', '102', 2, 2, 2.999, 0, 0)");
+        Order::Ord.Hdr.Code = 1;
+        Connection::OfferCode = 7;
+        Connection::GBons = 2;  // the offer earned twice; the category pop-up recounts its own
+        if (!counted) return;
+        StockTrans t = line(101, {1, 11, 111, -1, -1, -1}, 24);
+        t.Price = 0.125;
+        t.Total = 3;
+        Order::Ord.Stock.append(t);
+    }
+    // The row of `item` that the checkout's save stores, "QTY/Bonos/Price", and the line's Total.
+    QString saved(double item) {
+        const int at = Order::Ord.Stock.indexOfItem(item);
+        if (at < 0) return QStringLiteral("no line");
+        const double total = Order::Ord.Stock.at(at).Total;
+        DocumentSaveInput in;
+        in.databasePath = path();
+        if (!DocumentSave().run(Order::Ord, in).saved()) return QStringLiteral("not saved");
+        const auto rows = Sql::select(db(), "SELECT QTY, Bonos, Price FROM StockTransactions "
+                                      "WHERE CAST(ItemCode AS REAL) = :I", {{":I", item}});
+        if (rows.size() != 1) return QStringLiteral("%1 rows").arg(rows.size());
+        QStringList out;
+        for (const char *c : {"QTY", "Bonos", "Price"}) out << NumberText(rows.first().value(c).toDouble());
+        return out.join(QLatin1Char('/')) + QLatin1Char('/') + NumberText(total);
+    }
+};
+
+// OK on the keypad of `field` after `keys` ('C' the clear key).
+void keypad(QPushButton *field, const QString &keys) {
+    QVERIFY(field);
+    field->click();
+    QVERIFY(!Callout::openCallouts().isEmpty());
+    Callout *pad = Callout::openCallouts().last();
+    for (QChar k : keys) {
+        const QString name = k == QLatin1Char('C')   ? QStringLiteral("CmdClear")
+                             : k == QLatin1Char('.') ? QStringLiteral("KeyPoint")
+                                                     : QStringLiteral("Key") + k;
+        pad->findChild<QPushButton *>(name)->click();
+    }
+    pad->findChild<QPushButton *>("CmdOk")->click();
+    QVERIFY(!Callout::openCallouts().contains(pad));
+}
 
 }  // namespace
 
@@ -353,6 +412,84 @@ private slots:
         bonus->closeButton()->click();
         QCOMPARE(refreshed.count(), 2);
         QCOMPARE(Connection::GMaxB, 0.0);
+    }
+
+    // A price of 0.125 through every pop-up and every price keypad: what the representative
+    // did not change is stored as it came.
+    void linesKeepTheirPrice_data() {
+        QTest::addColumn<QString>("where");  // the pop-up's callout or the screen
+        QTest::addColumn<bool>("counted");   // 24 of 101 already on the document
+        QTest::addColumn<double>("item");
+        QTest::addColumn<QString>("step");   // "plus" the bonus plus, "tap" the tap alone, "k<keys>" keypad
+        QTest::addColumn<QString>("stored");  // QTY/Bonos/Price stored, the line's Total
+        QTest::newRow("category bonus: bonus plus") << "CalloutComp" << true << 101.0 << "plus" << "24/1/0.125/3";
+        QTest::newRow("category bonus: quantity keypad, OK without a key")
+            << "CalloutComp" << true << 101.0 << "kq" << "24/0/0.125/3";
+        QTest::newRow("offer: bonus plus") << "CallOutOffer" << true << 101.0 << "plus" << "24/1/0.125/3";
+        QTest::newRow("offer: a new line at the item's 0.125")
+            << "CallOutOffer" << false << 101.0 << "plus" << "0/1/0.125/0";
+        QTest::newRow("composite: the tap keeps the line") << "CalloutCompositItem" << true << 101.0 << "tap"
+                                                           << "24/0/0.125/3";
+        QTest::newRow("composite: a new line from a preset 2.999 is cut")
+            << "CalloutCompositItem" << true << 102.0 << "tap" << "2/0/2.99/5.98";
+        QTest::newRow("list entry: price keypad, OK without a key") << "ListViewTab" << true << 101.0 << "kp"
+                                                                    << "24/0/0.125/3";
+        QTest::newRow("list entry: a third decimal keyed changes nothing")
+            << "ListViewTab" << true << 101.0 << "kp5" << "24/0/0.125/3";
+        QTest::newRow("list entry: keys after clear hold two decimals")
+            << "ListViewTab" << true << 101.0 << "kpC0.135" << "24/0/0.13/3.12";
+        QTest::newRow("older list: price keypad, OK without a key") << "ItemsView" << true << 101.0 << "kp"
+                                                                    << "24/0/0.125/3";
+        QTest::newRow("cart: price keypad, OK without a key") << "CartView" << true << 101.0 << "kp"
+                                                              << "24/0/0.125/3";
+    }
+    void linesKeepTheirPrice() {
+        QFETCH(QString, where);
+        QFETCH(bool, counted);
+        QFETCH(double, item);
+        QFETCH(QString, step);
+        QFETCH(QString, stored);
+        CheapItem db(counted);
+        const bool keys = step.startsWith(QLatin1Char('k'));
+        const QString fieldName = keys && step.at(1) == QLatin1Char('p') ? QStringLiteral("TxtPrice")
+                                                                         : QStringLiteral("TxtQtyZ");
+        if (where.startsWith(QLatin1String("Call"))) {
+            Opened o;
+            if (where == "CalloutComp") o.open<CalloutComp>();
+            else if (where == "CallOutOffer") o.open<CallOutOffer>();
+            else {
+                Connection::GCateg = 500;
+                o.open<CalloutCompositItem>();
+            }
+            QVERIFY(o.view);
+            o.tap(item);
+            if (step == "plus") o.view->findChild<QPushButton *>("cmdPlus1")->click();
+            if (keys) keypad(o.view->findChild<QPushButton *>(fieldName), step.mid(2));
+            if (QTest::currentTestFailed()) return;
+            o.callout->closeCallout();
+        } else {
+            Navigator nav;
+            nav.resize(1280, 800);
+            nav.show();
+            View *pushed = nav.pushView(where);
+            QPushButton *field = nullptr;
+            if (auto *cart = qobject_cast<CartView *>(pushed)) {
+                field = cart->TxtPrice;
+            } else {
+                auto *frame = qobject_cast<EntryFrame *>(pushed);
+                QVERIFY(frame);
+                auto *screen = qobject_cast<TestListView *>(frame->inner()->activeView());
+                QVERIFY(screen);
+                ListScreenSteps::tapCategory(screen->browser(), 1);
+                screen->tapItem(ListScreenSteps::rowOf(screen->browser(), int(item)));
+                ListScreenSteps::settle();
+                field = screen->findChild<QPushButton *>(fieldName);
+            }
+            QCOMPARE(field->text(), QStringLiteral("0.125"));
+            keypad(field, step.mid(2));
+            if (QTest::currentTestFailed()) return;
+        }
+        QCOMPARE(db.saved(item), stored);
     }
 
     void calloutsWearTheBoxySkin() {
