@@ -146,7 +146,12 @@ void ItemEntry::ColorMe1(int row) { refreshRow(row, true); }
 void ItemEntry::refreshStored(double code) {
     if (!m_rows) return;
     bool checked = CurIndex >= 0 && CurIndex < m_rows->size() && m_rows->record(CurIndex).ItemCode == code;
-    ColorMe1(CurIndex);
+    // A sort or search may have put another item at the tapped row: that row is shown again,
+    // but its line is never checked against the balance of the item just stored.
+    if (checked)
+        ColorMe1(CurIndex);
+    else
+        refreshRow(CurIndex, false);
     // The balance check is the item's once: a second row of it only shows the line.
     for (int r : m_rows->readRowsOf(code)) {
         if (r == CurIndex) continue;

@@ -334,8 +334,28 @@ private slots:
         const int now = ListScreenSteps::rowOf(view->browser(), 101);
         QVERIFY(now >= 0 && now != tapped);
         QCOMPARE(rows->shown(now).Qty, 2.0);
+        // On the invoice grid, the item now at the tapped row holds a line of its own and a
+        // balance below the edited quantity: the edit must not check that line against it.
+        double otherCode = -1;
+        if (!marked && last > 0 && tapped < rows->size()) {
+            ItemRecord other = rows->record(tapped);
+            otherCode = other.ItemCode;
+            other.Balance = 1;
+            rows->update(tapped, other, rows->shown(tapped));
+            StockTrans line;
+            line.ItemCode = otherCode;
+            line.QTY = 1;
+            line.Price = other.Price;
+            Order::Ord.Stock.append(line);
+        }
         QSignalSpy repainted(rows, &QAbstractItemModel::dataChanged);
         edit(last);
+        if (otherCode >= 0) {
+            const int at = Order::Ord.Stock.indexOfItem(otherCode);
+            QVERIFY(at >= 0);
+            QCOMPARE(Order::Ord.Stock.at(at).QTY, 1.0);
+            Order::Ord.Stock.removeAt(at);
+        }
         QCOMPARE(Order::Ord.Stock.size(), last ? 1 : 0);
         if (last) QCOMPARE(Order::Ord.Stock.at(0).QTY, double(last));
         QCOMPARE(rows->shown(now).Qty, double(last));
@@ -345,8 +365,8 @@ private slots:
             rowRepainted |= args.at(0).toModelIndex().row() <= now && now <= args.at(1).toModelIndex().row();
         QVERIFY(rowRepainted);
         if (marked) QCOMPARE(marked->counting().Empty().value(now), CountingEntry::icon(last));
-        // The row now at the tapped position shows its own item, which has no line.
-        if (tapped < rows->size()) QCOMPARE(rows->shown(tapped).Qty, 0.0);
+        // The row now at the tapped position shows its own item's line, or none.
+        if (tapped < rows->size()) QCOMPARE(rows->shown(tapped).Qty, otherCode >= 0 ? 1.0 : 0.0);
     }
 
     void deactivationEmptiesTheListsAndTheScreenLooksRight() {
