@@ -3,13 +3,37 @@
 #include "core/Fonts.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QThreadPool>
+
+namespace {
+// Names, codes and replies come from the company server and reach labels on every screen;
+// Qt's automatic format would take one that starts like markup as markup (bold, a picture
+// read from the device's own disk). A label left at the automatic format shows its text as
+// plain text; a label that asks for rich text itself keeps it.
+class PlainTextLabels : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Polish)
+            if (auto *label = qobject_cast<QLabel *>(watched); label && label->textFormat() == Qt::AutoText)
+                label->setTextFormat(Qt::PlainText);
+        return false;
+    }
+};
+}  // namespace
 
 void Theme::apply(QApplication &app) {
     // Qt's raster painter cuts each tall fill into slices for the global pool and waits for all
     // of them; on a busy device waiting for those threads to be scheduled costs far more than
     // the fill. With one pool thread a fill waits for one. Nothing of ours runs on that pool.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    if (!app.findChild<QObject *>(QStringLiteral("PlainTextLabels"), Qt::FindDirectChildrenOnly)) {
+        auto *plain = new PlainTextLabels(&app);
+        plain->setObjectName(QStringLiteral("PlainTextLabels"));
+        app.installEventFilter(plain);
+    }
     Fonts::registerApplicationFonts();
     app.setFont(Fonts::font(Fonts::Regular, 14));
     app.setLayoutDirection(Qt::RightToLeft);

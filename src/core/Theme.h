@@ -8,5 +8,7 @@ namespace Theme {
 // The least height of anything a finger taps: buttons' rows, list and table rows, tabs.
 inline constexpr int TouchHeight = 52;
 
+// Fonts, direction and the style sheet; every label that does not ask for rich text shows its
+// text as plain text, as delivered.
 void apply(QApplication &app);
 }

@@ -2,6 +2,7 @@
 
 #include "core/DocumentKinds.h"
 #include "customers/DashboardPopup.h"
+#include "platform/BreakingLabel.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -62,15 +63,19 @@ DashCustomerPanel::DashCustomerPanel(DashCustomerControls &c, QWidget *parent)
     m_c.TXtBalance->setText(QStringLiteral("0.00"));
     m_c.lblBalanc = DashboardPopup::caption(QStringLiteral("الرصيد"), this);
     m_c.lblBalanc->setObjectName(QStringLiteral("lblBalanc"));
-    m_c.TxtEmail = valueLabel(QStringLiteral("TxtEmail"), this);
+    // An e-mail has no spaces to wrap at: its own row, the panel's width, broken where a line ends.
+    m_c.TxtEmail = new BreakingLabel(this);
+    m_c.TxtEmail->setObjectName(QStringLiteral("TxtEmail"));
+    m_c.TxtEmail->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_c.TxtEmail->setStyleSheet(QStringLiteral("font-size: 15pt;"));
     grid->addWidget(DashboardPopup::caption(QStringLiteral("رقم الزبون"), this), 0, 0);
     grid->addWidget(m_c.LblCustomerCode, 0, 1);
     grid->addWidget(DashboardPopup::caption(QStringLiteral("الرقم المحاسبي"), this), 1, 0);
     grid->addWidget(m_c.TxtTel, 1, 1);
     grid->addWidget(m_c.lblBalanc, 2, 0);
     grid->addWidget(m_c.TXtBalance, 2, 1);
-    grid->addWidget(DashboardPopup::caption(QStringLiteral("البريد"), this), 3, 0);
-    grid->addWidget(m_c.TxtEmail, 3, 1);
+    grid->addWidget(DashboardPopup::caption(QStringLiteral("البريد"), this), 3, 0, 1, 2);
+    grid->addWidget(m_c.TxtEmail, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     pl->addLayout(grid);
 

@@ -1,6 +1,7 @@
 #pragma once
-// The stock callout: the stock text LblItemStock, the busy indicator Bsy1, the hidden ICODE
-// and a close key, as a view of a StockCheck (which holds every value it shows).
+// The stock callout: the stock text LblItemStock (scrolling within a bounded height), the busy
+// indicator Bsy1, the hidden ICODE and a close key, as a view of a StockCheck (which holds
+// every value it shows).
 
 #include <QWidget>
 
@@ -8,6 +9,7 @@ class Callout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class StockCheck;
 
 class ChexQTY : public QWidget {
@@ -23,7 +25,12 @@ public:
     QLabel *ICODE;
     QPushButton *CmdClose;
 
+    static constexpr int Width = 480;
+    // The most height the reply takes; a longer one scrolls.
+    static constexpr int ReplyHeight = 400;
+
 private:
     void sync();
     StockCheck &m_check;
+    QScrollArea *m_reply;
 };

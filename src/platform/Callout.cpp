@@ -46,18 +46,40 @@ Navigator *Callout::openNavigator(const QString &firstView, const QVariantMap &d
     return m_navigator;
 }
 
+QRect Callout::room(const QWidget *anchor) {
+    if (!anchor) return {};
+    // The application's window is the tablet's whole screen; a callout over a callout still
+    // has that window's room, not its parent's.
+    const QWidget *w = anchor->window();
+    while (qobject_cast<const QDialog *>(w) && w->parentWidget()) w = w->parentWidget()->window();
+    if (w && w->isVisible() && !w->geometry().isEmpty()) return w->geometry();
+    if (QScreen *s = anchor->screen()) return s->availableGeometry();
+    return {};
+}
+
 void Callout::place() {
     adjustSize();
     if (!m_anchor) return;
+    const QRect area = room(m_anchor);
+    if (area.isEmpty()) return;
+    if (width() > area.width() || height() > area.height())
+        resize(qMin(width(), area.width()), qMin(height(), area.height()));
     const bool fromRight = m_startEdge && m_anchor->layoutDirection() == Qt::RightToLeft;
     QPoint p = m_anchor->mapToGlobal(QPoint(fromRight ? m_anchor->width() - width() : 0, m_anchor->height()));
-    if (QScreen *s = m_anchor->screen()) {
-        const QRect area = s->availableGeometry();
-        p.setX(qBound(area.left(), p.x(), qMax(area.left(), area.right() - width())));
-        if (p.y() + height() > area.bottom())
-            p.setY(qMax(area.top(), m_anchor->mapToGlobal(QPoint(0, 0)).y() - height()));
-    }
+    const int right = area.x() + area.width(), bottom = area.y() + area.height();
+    p.setX(qBound(area.left(), p.x(), qMax(area.left(), right - width())));
+    // Below the anchor, else above it, else as low as the room lets its keys stay in view.
+    if (p.y() + height() > bottom) p.setY(m_anchor->mapToGlobal(QPoint(0, 0)).y() - height());
+    p.setY(qBound(area.top(), p.y(), qMax(area.top(), bottom - height())));
     move(p);
+}
+
+bool Callout::event(QEvent *event) {
+    const bool handled = QDialog::event(event);
+    // Content that grows after the opening (a reply, a pushed view) is placed again, so the
+    // callout and its keys stay on the screen.
+    if (event->type() == QEvent::LayoutRequest && isVisible()) place();
+    return handled;
 }
 
 void Callout::openAnchored() {

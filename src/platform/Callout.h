@@ -1,6 +1,7 @@
 #pragma once
 // A modal pop-up anchored to a control, optionally with a navigator of its own,
-// closed with a result.
+// closed with a result. It stays within the application's window, placed again whenever its
+// content asks for another size.
 
 #include <QDialog>
 #include <QPointer>
@@ -29,6 +30,10 @@ public:
     void closeWith(const QVariant &result = {});
     QVariant result() const { return m_result; }
 
+    // The room a callout anchored at `anchor` may take, in global coordinates: the
+    // application's window, or the anchor's screen while no window shows.
+    static QRect room(const QWidget *anchor);
+
     // The callouts open at this moment, newest last (tests reach them here).
     static QList<Callout *> openCallouts();
 
@@ -40,6 +45,7 @@ public:
     void setAlignToStartEdge(bool start) { m_startEdge = start; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 signals:

@@ -3,6 +3,7 @@
 #include "platform/Navigator.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QNetworkInformation>
 #include <QPushButton>
@@ -46,9 +47,17 @@ void MobileServices::show(const Dialog &d, std::function<void(bool)> done) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setLayoutDirection(Qt::RightToLeft);
     box->setWindowTitle(d.title);
-    box->setText(d.title.isEmpty() ? d.message : QStringLiteral("<b>%1</b>").arg(d.title.toHtmlEscaped()));
-    if (!d.title.isEmpty()) box->setInformativeText(d.message);
-    box->setTextFormat(Qt::RichText);
+    // A message may carry a delivered text: it shows as plain text, only our title in bold.
+    if (d.title.isEmpty()) {
+        box->setTextFormat(Qt::PlainText);
+        box->setText(d.message);
+    } else {
+        box->setTextFormat(Qt::RichText);
+        box->setText(QStringLiteral("<b>%1</b>").arg(d.title.toHtmlEscaped()));
+        box->setInformativeText(d.message);
+        if (auto *info = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+            info->setTextFormat(Qt::PlainText);
+    }
     QPushButton *yes = nullptr;
     if (d.kind == Kind::Alert) {
         yes = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

@@ -3,10 +3,8 @@
 #include "platform/Navigator.h"
 #include "promotions/BoxyCalloutSkin.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 PromotionCallout::PromotionCallout(QWidget *anchor, bool contentBackground)
@@ -34,9 +32,9 @@ void PromotionCallout::launch(const QString &firstView, std::function<void()> li
     // As high as the screen allows below the anchor.
     int height = 700;
     if (QWidget *a = anchor()) {
-        if (QScreen *s = a->screen()) {
-            const int below = s->availableGeometry().bottom() - a->mapToGlobal(QPoint(0, a->height())).y();
-            height = qMax(400, below);
+        if (const QRect area = room(a); !area.isEmpty()) {
+            const int below = area.y() + area.height() - a->mapToGlobal(QPoint(0, a->height())).y();
+            height = qMin(qMax(400, below), area.height());
         }
     }
     setFixedSize(openedWidth, height);

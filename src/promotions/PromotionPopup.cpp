@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScroller>
 #include <QVBoxLayout>
 
@@ -24,6 +25,9 @@ using Field = PopupEntry::Field;
 using Variant = PopupEntry::Variant;
 
 namespace {
+constexpr int PanelWidth = 400;
+constexpr int BarRoom = 24;  // the theme's vertical scroll bar beside the panel
+
 QPushButton *makeButton(const QString &text, const QString &name, QWidget *parent) {
     return EntryControls::key(text, name, parent);
 }
@@ -63,7 +67,7 @@ void PromotionPopup::build() {
 
     auto *panel = new QWidget(content());
     panel->setObjectName(QStringLiteral("ItemPanel"));
-    panel->setFixedWidth(400);
+    panel->setFixedWidth(PanelWidth);
     auto *p = new QVBoxLayout(panel);
     m_txtName = new QLabel(panel);
     m_txtName->setObjectName(QStringLiteral("txtName"));
@@ -150,7 +154,18 @@ void PromotionPopup::build() {
         p->addWidget(remark);
     }
     p->addStretch(1);
-    root->addWidget(panel);
+    // The panel is taller than the room below the search box leaves the callout: it scrolls,
+    // every group whole, instead of being pressed into that height.
+    auto *panelArea = new QScrollArea(content());
+    panelArea->setObjectName(QStringLiteral("ItemPanelArea"));
+    panelArea->setFrameShape(QFrame::NoFrame);
+    panelArea->setWidgetResizable(true);
+    panelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    panelArea->setWidget(panel);
+    panelArea->setFixedWidth(PanelWidth + BarRoom);
+    QScroller::grabGesture(panelArea->viewport(), QScroller::LeftMouseButtonGesture);
+    root->addWidget(panelArea);
 
     connect(&m_logic, &PopupEntry::panelChanged, this, &PromotionPopup::syncPanel);
     connect(&m_logic.entry(), &ItemEntry::selectionRestored, this, [this] { syncSelection(); });

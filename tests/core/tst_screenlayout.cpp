@@ -21,6 +21,7 @@
 #include "customers/CustomerDashBoardView.h"
 #include "customers/DashTiles.h"
 #include "customers/DashboardHost.h"
+#include "entry/ChexQTY.h"
 #include "entry/EntryFrame.h"
 #include "entry/TestListView.h"
 #include "platform/Callout.h"
@@ -31,6 +32,10 @@
 #include "platform/TabbedNavigator.h"
 #include "platform/Timers.h"
 #include "platform/View.h"
+#include "promotions/CallOutOffer.h"
+#include "promotions/CalloutComp.h"
+#include "promotions/CalloutCompositItem.h"
+#include "promotions/PromotionPopup.h"
 #include "reports/DailyReport.h"
 #include "reports/DashBoard.h"
 #include "sync/MasterDataRefill.h"
@@ -40,9 +45,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,6 +64,11 @@ const QSize Tablet(1280, 800);
 const QString Password = QStringLiteral("layout-pass");
 // The customer of the day's documents: a name that ends in a number and an external code.
 constexpr int Customer = 1015;
+
+// Values as long as real customers have them.
+const QString LongEmail = QStringLiteral("alnoor.market.wholesale.amman@gmail.com");
+const QString LongAccount = QStringLiteral("1-02-0034-005178");
+constexpr double LongBalance = -1234567.89;
 
 // Screens laid out otherwise on purpose, with the reason; none of the road's asks for it.
 const QMap<QString, QString> LaidOutOtherwise = {};
@@ -71,6 +85,7 @@ class TstScreenLayout : public QObject {
     QString m_customerName;
     using Opener = std::function<QString()>;  // an empty answer: the screen is open
     QMap<QString, Opener> m_openers;
+    QSet<QString> m_inCallouts;  // screens shown in callouts, looked at with them open
 
     static bool exec(const QString &sql, const Sql::Params &p = {}) {
         QString error;
@@ -159,6 +174,64 @@ class TstScreenLayout : public QObject {
         }
     }
 
+    // The list entry screen of a new invoice for the day's customer.
+    TestListView *listEntry() {
+        if (!onDashboard(DashAction::Invoice, QStringLiteral("ListViewTab"))().isEmpty()) return nullptr;
+        auto *frame = qobject_cast<EntryFrame *>(m_nav->activeView());
+        return frame ? qobject_cast<TestListView *>(frame->inner()->activeView()) : nullptr;
+    }
+
+    // A promotion pop-up over the list entry, anchored at its search box as the rules open it,
+    // with its first item tapped so that the panel shows values.
+    template <class C> Opener promotion(std::function<void()> channel) {
+        return [this, channel] {
+            TestListView *screen = listEntry();
+            if (!screen) return QStringLiteral("no list entry screen");
+            channel();
+            C::open(screen->findChild<QLineEdit *>(QStringLiteral("TxtSearch")), {});
+            settle();
+            if (Callout::openCallouts().isEmpty()) return QStringLiteral("the pop-up did not open");
+            auto *popup = qobject_cast<PromotionPopup *>(Callout::openCallouts().last()->navigator()->activeView());
+            if (!popup || popup->logic().rows().size() == 0) return QStringLiteral("the pop-up lists no item");
+            popup->tapItem(0);
+            settle();
+            return QString();
+        };
+    }
+
+    // The stock callout of the list entry, opened by its button, with the server's reply in.
+    QString openStock() {
+        TestListView *screen = listEntry();
+        if (!screen) return QStringLiteral("no list entry screen");
+        screen->browser().allItems();
+        screen->tapItem(3);
+        settle();
+        screen->findChild<QPushButton *>(QStringLiteral("CmdsORTm"))->click();
+        settle();
+        if (Callout::openCallouts().isEmpty()) return QStringLiteral("the stock callout did not open");
+        auto *view = Callout::openCallouts().last()->findChild<ChexQTY *>();
+        if (!view || !QTest::qWaitFor([view] { return view->LblItemStock->isVisible(); }, 5000))
+            return QStringLiteral("no stock reply shown");
+        settle();
+        return QString();
+    }
+
+    // Faults of the open callouts, and any callout that lies past the window.
+    QStringList calloutFaults() const {
+        QStringList faults;
+        const QRect window(m_app->mapToGlobal(QPoint(0, 0)), m_app->size());
+        for (Callout *c : Callout::openCallouts()) {
+            c->grab();
+            const QRect at(c->mapToGlobal(QPoint(0, 0)), c->size());
+            if (!window.contains(at))
+                faults << QStringLiteral("%1 lies at %2,%3 %4x%5, past the window")
+                              .arg(LayoutCheck::describe(c)).arg(at.x() - window.x()).arg(at.y() - window.y())
+                              .arg(at.width()).arg(at.height());
+            faults << LayoutCheck(Theme::TouchHeight).report(c);
+        }
+        return faults;
+    }
+
     CustomerDashBoardView *dashboard() {
         m_nav->pushView(QStringLiteral("CustomerDashBoardView"),
                         {{QStringLiteral("Nam"), m_customerName}, {QStringLiteral("Cod"), Customer}});
@@ -180,6 +253,18 @@ class TstScreenLayout : public QObject {
                 Callout::openCallouts().last()->findChildren<QPushButton *>().first()->click();
             settle();
             return expect(name);
+        };
+    }
+
+    // A pop-up of the dashboard, left open.
+    Opener dashboardCallout(void (CustomerDashBoardView::*open)()) {
+        return [this, open] {
+            CustomerDashBoardView *dash = dashboard();
+            if (!dash) return QStringLiteral("no dashboard");
+            settle();
+            (dash->*open)();
+            settle();
+            return Callout::openCallouts().isEmpty() ? QStringLiteral("the pop-up did not open") : QString();
         };
     }
 
@@ -260,6 +345,8 @@ private slots:
         m_server->setReply("CheckSent", FakeCompanyServer::Reply::result("<D></D>"));
         m_server->setReply("GetUnPostedOrders", FakeCompanyServer::Reply::result("<D></D>"));
         m_server->setReply("GetStatmentShamel", FakeCompanyServer::Reply::result("<D></D>"));
+        m_server->setReply("SaveItemQTY", FakeCompanyServer::Reply::result("1"));
+        m_server->setReply("GetItemQTY", FakeCompanyServer::Reply::result(QStringLiteral("12 كرتونة")));
 
         QDir().mkpath(Storage::privateDirectory());
         QFile::remove(Storage::databasePath());
@@ -289,6 +376,19 @@ private slots:
                                      {{":C", Customer}}).toString();
         QVERIFY(!m_customerName.isEmpty());
         QVERIFY(addDay());
+        QVERIFY(exec(QStringLiteral("UPDATE Customers SET Email = :E, ExternalCode = :A, Balance = :B WHERE Code = :C"),
+                     {{":E", LongEmail}, {":A", LongAccount}, {":B", LongBalance}, {":C", Customer}}));
+        QVERIFY(exec(QStringLiteral("UPDATE SalesManGeneralSettings SET CustomerBalance = '0'")));  // balances shown
+        // A bundle of three items, and an offer over the first item's top category.
+        QVERIFY(exec(QStringLiteral("INSERT INTO CompositItemHeader (Code, Name, EditQTY, EditPrice, EditDiscount, EditBonus) "
+                                    "VALUES ('9001', 'pack', 1, 1, 1, 1)")));
+        QVERIFY(exec(QStringLiteral("INSERT INTO CompositItemTrans (Code, ItemCode, Serial, QTY, Price, Discount, Bonus) "
+                                    "VALUES ('9001', '1', 1, 6, 2.5, 0, 1), ('9001', '2', 2, 12, 1.25, 5, 0), "
+                                    "('9001', '3', 3, 3, 4, 0, 0)")));
+        QVERIFY(exec(QStringLiteral("INSERT INTO OfferHeader (Code, Category, Price) SELECT '9', Parent1, 10 FROM Item "
+                                    "WHERE ItemCode = 1")));
+        QVERIFY(exec(QStringLiteral("INSERT INTO OfferTrans (OfferCode, ItemCode, QTY) SELECT '9', CAST(Parent1 AS INTEGER), 3 "
+                                    "FROM Item WHERE ItemCode = 1")));
 
         // The tablet's window, not the test machine's screen.
         m_app->setWindowState(Qt::WindowNoState);
@@ -421,7 +521,35 @@ private slots:
             {"device settings", pushed(QStringLiteral("DbAdmin"))},
             {"maintenance", pushed(QStringLiteral("SqlOperations"))},
             {"unposted", pushed(QStringLiteral("UnPosted"))},
+            {"category bonus pop-up", promotion<CalloutComp>([] {
+                 Connection::GCateg = Sql::scalar(Connection::sqlConnection,
+                                                  QStringLiteral("SELECT Category FROM Item WHERE ItemCode = 1")).toDouble();
+                 Connection::GMaxB = 6;
+                 Connection::GBons = 0;
+             })},
+            {"offer pop-up", promotion<CallOutOffer>([] {
+                 Connection::OfferCode = 9;
+                 Connection::GBons = 2;
+             })},
+            {"composite pop-up", promotion<CalloutCompositItem>([] { Connection::GCateg = 9001; })},
+            {"stock callout", [this] { return openStock(); }},
+            {"rename callout", dashboardCallout(&CustomerDashBoardView::openRename)},
+            {"visit type callout", dashboardCallout(&CustomerDashBoardView::openVisitTypeQuestion)},
+            {"close visit callout", dashboardCallout(&CustomerDashBoardView::openCloseVisit)},
+            {"list entry keypad",
+             [this] {
+                 TestListView *screen = listEntry();
+                 if (!screen) return QStringLiteral("no list entry screen");
+                 screen->browser().allItems();
+                 screen->tapItem(3);
+                 settle();
+                 screen->findChild<QPushButton *>(QStringLiteral("TxtQtyZ"))->click();
+                 settle();
+                 return Callout::openCallouts().isEmpty() ? QStringLiteral("no keypad") : QString();
+             }},
         };
+        m_inCallouts = {"category bonus pop-up", "offer pop-up",       "composite pop-up",    "stock callout",
+                        "rename callout",        "visit type callout", "close visit callout", "list entry keypad"};
     }
 
     void cleanupTestCase() {
@@ -444,15 +572,145 @@ private slots:
         settle();
         const QString error = m_openers.value(screen)();
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        closeCallouts();  // a question the screen asks on opening is not its layout
+        if (!m_inCallouts.contains(screen)) closeCallouts();  // a question the screen asks on opening is not its layout
         settle();
         m_app->grab();  // polished and laid out as painted
-        const QStringList faults = LayoutCheck(Theme::TouchHeight).report(m_app.get());
-        if (qEnvironmentVariableIsSet("VX_LAYOUT_SHOTS"))
-            m_app->grab().save(QDir(qEnvironmentVariable("VX_LAYOUT_SHOTS")).filePath(screen + QStringLiteral(".png")));
+        QStringList faults = LayoutCheck(Theme::TouchHeight).report(m_app.get());
+        faults << calloutFaults();
+        if (qEnvironmentVariableIsSet("VX_LAYOUT_SHOTS")) {
+            const QDir shots(qEnvironmentVariable("VX_LAYOUT_SHOTS"));
+            m_app->grab().save(shots.filePath(screen + QStringLiteral(".png")));
+            for (Callout *c : Callout::openCallouts())
+                c->grab().save(shots.filePath(screen + QStringLiteral(" callout.png")));
+        }
         const QString lines = screen + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "));
         QVERIFY2(faults.isEmpty(), qPrintable(lines));
     }
+
+    // The server's stock text, one line per warehouse or one long line, scrolls inside the
+    // callout: the callout and its close key stay on the screen, the text is the reply's own.
+    void stockCalloutStaysOnScreen_data() {
+        QTest::addColumn<QString>("reply");
+        const auto lines = [](int n) {
+            QStringList out;
+            for (int i = 1; i <= n; ++i) out << QStringLiteral("المستودع %1: %2 كرتونة").arg(i).arg(i * 7);
+            return out.join(u'\n');
+        };
+        QStringList words;
+        for (int i = 0; i < 260; ++i) words << QStringLiteral("كرتونة%1").arg(i);
+        QTest::newRow("one line") << QStringLiteral("12 كرتونة");
+        QTest::newRow("3 lines") << lines(3);
+        QTest::newRow("30 lines") << lines(30);
+        QTest::newRow("one long line") << words.join(u' ');
+    }
+
+    void stockCalloutStaysOnScreen() {
+        QFETCH(QString, reply);
+        closeCallouts();
+        m_nav->popToFirstView();
+        settle();
+        m_server->setReply("SaveItemQTY", FakeCompanyServer::Reply::result("1"));
+        m_server->setReply("GetItemQTY", FakeCompanyServer::Reply::result(reply));
+        const QString error = openStock();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        Callout *callout = Callout::openCallouts().last();
+        auto *view = callout->findChild<ChexQTY *>();
+        QCOMPARE(view->LblItemStock->text(), reply);
+        const QRect window(m_app->mapToGlobal(QPoint(0, 0)), m_app->size());
+        const QRect key(view->CmdClose->mapToGlobal(QPoint(0, 0)), view->CmdClose->size());
+        QVERIFY2(window.contains(key), qPrintable(QStringLiteral("the close key lies at %1,%2").arg(key.x()).arg(key.y())));
+        // Whole by scrolling: no line of the reply is cut, and its end scrolls into view.
+        const QStringList faults = calloutFaults();
+        if (qEnvironmentVariableIsSet("VX_LAYOUT_SHOTS")) {
+            QPixmap shot = m_app->grab();
+            QPainter(&shot).drawPixmap(callout->mapToGlobal(QPoint(0, 0)) - m_app->mapToGlobal(QPoint(0, 0)), callout->grab());
+            shot.save(QDir(qEnvironmentVariable("VX_LAYOUT_SHOTS")).filePath(QStringLiteral("stock %1.png").arg(QTest::currentDataTag())));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        auto *area = qobject_cast<QScrollArea *>(view->LblItemStock->parentWidget()->parentWidget());
+        QVERIFY(area);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QPoint end = view->LblItemStock->mapTo(area->viewport(), QPoint(0, view->LblItemStock->height()));
+        QVERIFY(end.y() <= area->viewport()->height());
+        view->CmdClose->click();
+        settle();
+        QVERIFY(Callout::openCallouts().isEmpty());
+    }
+
+    // A name, a company or a stock text that the server sends starting like markup shows as
+    // sent on every label that carries it, and a picture tag draws no picture of the device's.
+    void deliveredTextsShowAsDelivered_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("delivered");  // what the screen's labels must show as they came
+        const QStringList customer{customerMarkup()};
+        QTest::newRow("home") << "home" << QStringList{companyMarkup(), salesmanMarkup()};
+        QTest::newRow("dashboard card") << "dashboard card" << customer;
+        QTest::newRow("list entry") << "list entry" << QStringList{customerMarkup(), itemMarkup()};
+        QTest::newRow("grid entry") << "grid entry" << customer;
+        QTest::newRow("count") << "count" << customer;
+        QTest::newRow("receipt") << "receipt" << customer;
+        QTest::newRow("receipts archive") << "receipts archive" << customer;
+        QTest::newRow("statement") << "statement" << customer;
+        QTest::newRow("customer target") << "customer target" << customer;
+        QTest::newRow("customer order detail") << "customer order detail" << customer;
+        QTest::newRow("stock callout") << "stock callout" << QStringList{stockMarkup()};
+    }
+
+    void deliveredTextsShowAsDelivered() {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, delivered);
+        if (!m_markupDelivered) {
+            QImage picture(600, 600, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QVERIFY(picture.save(picturePath()));
+            QVERIFY(exec(QStringLiteral("UPDATE Company SET Name = :N, SalesManName = :S"),
+                         {{":N", companyMarkup()}, {":S", salesmanMarkup()}}));
+            QVERIFY(exec(QStringLiteral("UPDATE Customers SET Name = :N WHERE Code = :C"),
+                         {{":N", customerMarkup()}, {":C", Customer}}));
+            QVERIFY(exec(QStringLiteral("UPDATE Header SET CustName = :N"), {{":N", customerMarkup()}}));
+            QVERIFY(exec(QStringLiteral("UPDATE Item SET ItemName = :N WHERE ItemCode = (SELECT ItemCode FROM Item "
+                                        "ORDER BY Serial LIMIT 1 OFFSET 3)"), {{":N", itemMarkup()}}));
+            m_customerName = customerMarkup();
+            m_markupDelivered = true;
+        }
+        m_server->setReply("GetItemQTY", FakeCompanyServer::Reply::result(stockMarkup()));
+        closeCallouts();
+        m_nav->popToFirstView();
+        settle();
+        const QString error = m_openers.value(screen)();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        settle();
+        QList<QWidget *> roots{m_app.get()};
+        for (Callout *c : Callout::openCallouts()) roots << c;
+        QSet<QString> seen;
+        for (QWidget *root : roots) {
+            root->grab();
+            for (QLabel *label : root->findChildren<QLabel *>()) {
+                if (!label->isVisible()) continue;
+                for (const QString &text : delivered) {
+                    if (!label->text().contains(text)) continue;
+                    seen << text;
+                    const bool markup = label->textFormat() == Qt::RichText ||
+                                        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+                    QVERIFY2(!markup, qPrintable(LayoutCheck::describe(label) + QStringLiteral(" takes it as markup")));
+                    QVERIFY2(label->sizeHint().height() < 600,
+                             qPrintable(LayoutCheck::describe(label) + QStringLiteral(" draws the picture")));
+                }
+            }
+        }
+        for (const QString &text : delivered)
+            QVERIFY2(seen.contains(text), qPrintable(QStringLiteral("no label shows ") + text));
+        closeCallouts();
+    }
+
+private:
+    bool m_markupDelivered = false;
+    QString picturePath() const { return m_work.filePath(QStringLiteral("picture.png")); }
+    QString customerMarkup() const { return QStringLiteral("<img src=\"%1\">بقالة النور").arg(picturePath()); }
+    static QString companyMarkup() { return QStringLiteral("<b>شركة التوزيع</b>"); }
+    static QString salesmanMarkup() { return QStringLiteral("<i>أحمد</i>"); }
+    static QString itemMarkup() { return QStringLiteral("<b>عصير برتقال</b> 1 لتر"); }
+    static QString stockMarkup() { return QStringLiteral("<font size=7>12</font> كرتونة"); }
 };
 
 QTEST_MAIN(TstScreenLayout)
