@@ -435,6 +435,40 @@ private slots:
         QCOMPARE(h.server.requests("SaveOrdersNew").size(), 1);
     }
 
+    // An answer that arrives while another connection holds the file's write lock is not
+    // dropped (so the order is not sent again): it waits, on the wire, and is recorded after.
+    void anAnswerWaitsForALockedFile() {
+        Harness h;
+        QVERIFY(h.fx.exec("INSERT INTO Header (Code, Type, Customer, Status) VALUES (77, 'O', '50', 0)"));
+        h.server.setReply("SaveOrdersNew", Reply::result("1").held());
+        OrderSend order;
+        QVERIFY(order.send());
+        QTRY_COMPARE(h.server.heldCount("SaveOrdersNew"), 1);
+        const Sql::OwnConnection other;
+        QVERIFY(Sql::exec(other, "BEGIN IMMEDIATE"));
+
+        QElapsedTimer clock;
+        clock.start();
+        h.server.releaseHeld("SaveOrdersNew");
+        QTRY_VERIFY(Timers::pendingCount() > 0);  // the record waits its turn
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        Timers::advance(LastingClient::RecordRetryMs);
+        QTest::qWait(20);
+        QVERIFY(!order.failures);
+        QVERIFY(order.client->isPending());
+        QVERIFY(OnTheWire::instance().contains(OnTheWire::document("O", "77")));
+        QVERIFY(!order.send());  // no second copy while it waits
+        QVERIFY(MobileServices::shownDialogs().isEmpty());
+
+        QVERIFY(Sql::exec(other, "COMMIT"));
+        Timers::advance(LastingClient::RecordRetryMs);
+        QTRY_VERIFY(order.failures);
+        QCOMPARE(*order.failures, QStringList());
+        QCOMPARE(h.fx.scalar("SELECT Status FROM Header WHERE Code = 77").toInt(), int(DocumentStatus::Posted));
+        QVERIFY(!OnTheWire::instance().contains(OnTheWire::document("O", "77")));
+        QCOMPARE(h.server.requests("SaveOrdersNew").size(), 1);
+    }
+
     void faultOfTheAcknowledgementKeepsTheRefill() {
         Harness h;
         h.putPackage(RefillFixture::dataset());
