@@ -11,6 +11,13 @@ bool refused(const QXmlStreamReader &xml) {
     return xml.error() == QXmlStreamReader::CustomError && xml.errorString() == refusal();
 }
 
+bool declaresDocumentType(const QString &text) {
+    QXmlStreamReader xml(text);
+    while (readNext(xml) != QXmlStreamReader::Invalid) {
+    }
+    return refused(xml);
+}
+
 QXmlStreamReader::TokenType readNext(QXmlStreamReader &xml) {
     const QXmlStreamReader::TokenType token = xml.readNext();
     if (token != QXmlStreamReader::DTD) return token;

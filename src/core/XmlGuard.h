@@ -15,6 +15,10 @@ QString refusal();
 // The reader stopped at a document type declaration.
 bool refused(const QXmlStreamReader &xml);
 
+// For a text that a document model reads whole: whether it holds a DTD, looked for token by
+// token and nothing expanded (the model would expand its entities as it builds the tree).
+bool declaresDocumentType(const QString &text);
+
 QXmlStreamReader::TokenType readNext(QXmlStreamReader &xml);
 bool readNextStartElement(QXmlStreamReader &xml);
 void skipCurrentElement(QXmlStreamReader &xml);
