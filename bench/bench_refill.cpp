@@ -9,6 +9,7 @@
 // and the largest memory growth counts.
 
 #include "BenchFigure.h"
+#include "PeakMemory.h"
 #include "SampleMasterData.h"
 #include "core/Connection.h"
 #include "core/Sql.h"
@@ -43,20 +44,6 @@ const QList<QPair<const char *, const char *>> StatementSections = {
     {"NewCustomerTarget", "Insert"}, {"PrinterSetup", "Insert"},   {"DTRattingtx", "Insert"},
     {"DtLoyalityHeader", "Insert"}, {"DtLoyalityTrans", "Insert"}, {"DtLoyalityBonos", "Insert"},
     {"Quox", "Insert"}};
-
-qint64 statusKb(const char *field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field)) return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-// Lets the peak resident size be measured from here on (Linux 4.0 and later).
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
 
 bool buildFile(const QString &path) {
     QSqlDatabase db = Sql::openConnection(path);
@@ -141,8 +128,8 @@ int main(int argc, char **argv) {
 
         // The refill: the dataset's check, then the five stages without their pauses.
         Connection::Connection = ours;
-        const qint64 rssBefore = statusKb("VmRSS:");
-        resetPeak();
+        const qint64 rssBefore = PeakMemory::statusKb("VmRSS:");
+        PeakMemory::reset();
         timer.restart();
         double check = 0;
         {
@@ -162,7 +149,7 @@ int main(int argc, char **argv) {
             checkTimes << check;
             ratios << seconds / shellSeconds;
         }
-        growthKbMax = qMax(growthKbMax, statusKb("VmHWM:") - rssBefore);
+        growthKbMax = qMax(growthKbMax, PeakMemory::statusKb("VmHWM:") - rssBefore);
         QFile::remove(ours);
         QFile::remove(shells);
     }

@@ -11,6 +11,7 @@
 #include "platform/Storage.h"
 #include "platform/Timers.h"
 #include "platform/ViewRegistry.h"
+#include "sync/MasterDataDownload.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -108,4 +109,7 @@ void Vendrolix::completeStartup() {
     Connection::Connection = Storage::databasePath();
     Sql::openShared();
     Stage::setOrientation(Stage::Orientation::Landscape);
+    // A download killed on its way may have left the package, with the login password in
+    // the clear, and what was unpacked of it; no download runs yet.
+    MasterDataDownload::removeLeftovers(Storage::privateDirectory());
 }

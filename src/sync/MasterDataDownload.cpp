@@ -16,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 const QString MasterDataDownload::SuccessText = QStringLiteral("تمت العملية بنجاح");
@@ -93,12 +94,12 @@ void MasterDataDownload::setSyncEnabled(bool enabled) {
 
 void MasterDataDownload::start() {
     if (m_running) return;
+    // The running download writes the same package: the refusal touches no file.
+    if (g_running > 0) return told(false, QStringLiteral("تحميل سابق ما زال يعمل، انتظر انتهاءه"));
     m_running = true;
     ++g_running;
     setSyncEnabled(false);
     setBusy(true);
-    if (g_running > 1)
-        return end(false, QStringLiteral("تحميل سابق ما زال يعمل، انتظر انتهاءه"));
     const QString pass = DownloadSettings::passString();
     if (pass.isEmpty()) return end(false, NoPassText);
     m_service->GetFileDowanlod4(
@@ -156,7 +157,17 @@ void MasterDataDownload::fetched() {
 void MasterDataDownload::refill() {
     if (!readDataset()) return end(false, StoppedText);
     m_refill = std::make_unique<MasterDataRefill>(*m_data, m_device, [this](const QString &t) { append(t); });
-    runStage(1);
+    setProgress(QStringLiteral("0%"));
+    // All five stages in this one turn of the loop: their one transaction holds the write
+    // lock, so it is committed or rolled back before any other screen runs and wants to
+    // write. Only the percents keep their one-second pace.
+    m_stagesCompleted = 0;
+    for (int stage = 1; stage <= 5 && runStage(stage) == MasterDataRefill::End::Completed; ++stage)
+        ++m_stagesCompleted;
+    m_incomplete = !m_refill->failedSteps().isEmpty();
+    m_refill.reset();
+    m_data.reset();
+    showStage(1);
 }
 
 bool MasterDataDownload::readDataset() {
@@ -168,6 +179,9 @@ bool MasterDataDownload::readDataset() {
         return false;
     }
     const MasterDataPackage::Unpacked unpacked = MasterDataPackage::unpack(m_package.fileName(), work.path());
+    // The package carries the login password in the clear: once unpacked it goes, so that a
+    // download killed from here on leaves none of it.
+    QFile::remove(m_package.fileName());
     for (const QString &name : unpacked.skipped)
         appendLine(QStringLiteral("تم تجاهل الملف %1 لأنه يقع خارج مجلد التحديث").arg(name));
     if (!unpacked.ok) {
@@ -188,27 +202,28 @@ bool MasterDataDownload::readDataset() {
     return true;
 }
 
-void MasterDataDownload::runStage(int stage) {
+MasterDataRefill::End MasterDataDownload::runStage(int stage) {
     MasterDataRefill &r = *m_refill;
-    MasterDataRefill::End end = MasterDataRefill::End::Stopped;
     switch (stage) {
-    case 1:
-        setProgress(QStringLiteral("0%"));
-        end = r.LoadFile();
-        break;
-    case 2: end = r.SaveCustomer(); break;
-    case 3: end = r.SaveSerialsAndPriceList(); break;
-    case 4: end = r.SaveAginingAndStatemnt(); break;
-    case 5: end = r.SaveElse(); break;
+    case 1: return r.LoadFile();
+    case 2: return r.SaveCustomer();
+    case 3: return r.SaveSerialsAndPriceList();
+    case 4: return r.SaveAginingAndStatemnt();
+    case 5: return r.SaveElse();
     }
-    if (end == MasterDataRefill::End::Stopped) return this->end(false, StoppedText);
+    return MasterDataRefill::End::Stopped;
+}
+
+void MasterDataDownload::showStage(int stage) {
+    // Where the stage stopped, the download ends when it would have run.
+    if (stage > m_stagesCompleted) return end(false, StoppedText);
     static const char *const percent[] = {"", "40%", "70%", "80%", "90%"};
     if (stage < 5) {
         setProgress(QString::fromLatin1(percent[stage]));
-        Timers::singleShot(1000, this, [this, stage] { runStage(stage + 1); });
+        Timers::singleShot(1000, this, [this, stage] { showStage(stage + 1); });
         return;
     }
-    if (!r.failedSteps().isEmpty()) return this->end(false, IncompleteText);
+    if (m_incomplete) return end(false, IncompleteText);
     acknowledge();
 }
 
@@ -236,12 +251,26 @@ void MasterDataDownload::end(bool success, const QString &message) {
     m_refill.reset();
     m_data.reset();
     removeFiles();
+    told(success, message);
+}
+
+void MasterDataDownload::told(bool success, const QString &message) {
     if (!success) appendLine(message);
     setSyncEnabled(true);
     setBusy(false);
     MobileServices::current().alert(QString(), message);
     emit ended(success);
     if (m_released) deleteLater();
+}
+
+void MasterDataDownload::removeLeftovers(const QString &directory) {
+    static const QRegularExpression package(QStringLiteral("^-?[0-9]+\\.zip$"));
+    static const QRegularExpression dataset(QStringLiteral("^data-?[0-9]+\\.xml$"));
+    QDir dir(directory);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (package.match(name).hasMatch() || dataset.match(name).hasMatch()) QFile::remove(dir.filePath(name));
+    for (const QString &name : dir.entryList({QStringLiteral("package-??????")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        QDir(dir.filePath(name)).removeRecursively();
 }
 
 void MasterDataDownload::removeFiles() {

@@ -1,11 +1,13 @@
 #pragma once
 // One master-data download, from the press of the button to its end: asks the service to
 // prepare the device's package, fetches it into storage as it arrives, unpacks it, checks
-// the dataset, runs the five refill stages one second apart and acknowledges only a whole
-// success. It outlives the screen that started it: a screen that is left releases it and
-// the work goes on; every end is logged, hides the busy indicator and allows a new start.
-// The package is unpacked into a work directory of its own, removed once the dataset is
-// parsed; the package itself is deleted when the download ends, whatever the outcome.
+// the dataset, runs the five refill stages in one turn, shows their percents one second
+// apart and acknowledges only a whole success. It outlives the screen that started it: a
+// screen that is left releases it and the work goes on; every end is logged, hides the busy
+// indicator and allows a new start. The package is unpacked into a work directory of its
+// own, removed once the dataset is parsed; the package itself is deleted once unpacked, and
+// again when the download ends, whatever the outcome. A second download while one runs is
+// refused and touches no file.
 
 #include <QFile>
 #include <QObject>
@@ -13,8 +15,8 @@
 #include <QString>
 #include <memory>
 
-class MasterDataRefill;
-class MasterDataXml;
+#include "sync/MasterDataRefill.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSqlDatabase;
@@ -49,6 +51,11 @@ public:
     // The screen is gone: delete now when idle, else when the download ends.
     void release();
 
+    // What a download killed on its way leaves in `directory` (the private storage): the
+    // package, a dataset unpacked beside it, the unpacking's work directories. For the start,
+    // before any download can run.
+    static void removeLeftovers(const QString &directory);
+
 signals:
     void logAppended(const QString &text);
     void progressChanged(const QString &text);
@@ -68,9 +75,11 @@ private:
     void fetched();
     void refill();
     bool readDataset();  // unpacks the package apart and parses its dataset
-    void runStage(int stage);
+    MasterDataRefill::End runStage(int stage);
+    void showStage(int stage);  // the percent of a completed stage, then the next one's
     void acknowledge();
     void end(bool success, const QString &message);
+    void told(bool success, const QString &message);  // the end as the screen sees it
     void removeFiles();
     QString storagePath(const QString &name) const;
 
@@ -88,4 +97,6 @@ private:
     bool m_busy = false;
     bool m_syncEnabled = true;
     bool m_released = false;
+    int m_stagesCompleted = 0;
+    bool m_incomplete = false;  // a guarded step failed
 };

@@ -1,5 +1,7 @@
 #include "sync/MasterDataXml.h"
 
+#include "core/XmlGuard.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <QStringEncoder>
 #include <QtEndian>
 #include <cstring>
-#include <QXmlStreamReader>
 
 namespace {
 // Rows that must not be written to storage: the login pair arrives in the clear.
@@ -209,23 +210,23 @@ std::unique_ptr<MasterDataXml> MasterDataXml::read(const QString &path, QString 
     bool sawRoot = false;
     QString lastSection;
     while (!xml.atEnd()) {
-        xml.readNext();
+        XmlGuard::readNext(xml);
         if (!xml.isStartElement()) continue;
         sawRoot = true;
         // Every child of the root is one row.
-        while (xml.readNextStartElement()) {
+        while (XmlGuard::readNextStartElement(xml)) {
             // Rows of one section mostly follow one another: their name is made once.
             const QString section = xml.name() == lastSection ? lastSection : xml.name().toString();
             if (section != lastSection && !known().contains(section)) {
-                xml.skipCurrentElement();
+                XmlGuard::skipCurrentElement(xml);
                 lastSection.clear();
                 continue;
             }
             if (heldInMemory(section)) {
                 Row row;
-                while (xml.readNextStartElement()) {
+                while (XmlGuard::readNextStartElement(xml)) {
                     QString name = xml.name().toString();
-                    row.columns.append({std::move(name), xml.readElementText(QXmlStreamReader::IncludeChildElements).toUtf8()});
+                    row.columns.append({std::move(name), XmlGuard::readElementText(xml, QXmlStreamReader::IncludeChildElements).toUtf8()});
                 }
                 if (xml.hasError()) break;
                 ++data->m_counts[section];
@@ -234,13 +235,13 @@ std::unique_ptr<MasterDataXml> MasterDataXml::read(const QString &path, QString 
             }
             const qint64 at = data->m_spool->pos();
             writer.begin();
-            while (xml.readNextStartElement()) {
+            while (XmlGuard::readNextStartElement(xml)) {
                 if (!writer.name(xml.name())) return fail(QStringLiteral("The dataset has too many column names."));
                 // The column's whole text, child elements' included, encoded piece by piece
                 // without building it as a string first.
                 writer.beginText();
                 for (int depth = 1; depth > 0 && !xml.hasError();) {
-                    switch (xml.readNext()) {
+                    switch (XmlGuard::readNext(xml)) {
                     case QXmlStreamReader::Characters:
                     case QXmlStreamReader::EntityReference:
                         writer.appendText(xml.text());
@@ -266,6 +267,8 @@ std::unique_ptr<MasterDataXml> MasterDataXml::read(const QString &path, QString 
             lastSection = section;
         }
     }
+    if (XmlGuard::refused(xml))
+        return fail(QStringLiteral("The dataset is refused (line %1): %2").arg(xml.lineNumber()).arg(xml.errorString()));
     if (xml.hasError())
         return fail(QStringLiteral("The dataset is no well-formed XML (line %1): %2")
                         .arg(xml.lineNumber())

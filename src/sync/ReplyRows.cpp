@@ -1,5 +1,7 @@
 #include "sync/ReplyRows.h"
 
+#include "core/XmlGuard.h"
+
 #include <QDomDocument>
 
 namespace ReplyRows {
@@ -7,6 +9,8 @@ namespace ReplyRows {
 std::optional<QList<QStringList>> read(const QString &reply, const QString &row, const QStringList &fields) {
     QList<QStringList> rows;
     if (!reply.contains(u'<')) return rows;
+    // Refused as the reply around it would be: its entities would expand in the tree.
+    if (XmlGuard::declaresDocumentType(reply)) return std::nullopt;
     QDomDocument doc;
     if (!doc.setContent(reply)) return std::nullopt;
     const QDomElement root = doc.documentElement();

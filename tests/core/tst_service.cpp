@@ -1,4 +1,5 @@
 #include "FakeCompanyServer.h"
+#include "PeakMemory.h"
 #include "TestDb.h"
 #include "core/Connection.h"
 #include "core/Sql.h"
@@ -235,6 +236,12 @@ private slots:
         QTest::newRow("another operation's reply") << "raw-wrong" << Kind::Unreadable << "CheckSentResponse";
         QTest::newRow("truncated reply") << "raw-cut" << Kind::Unreadable << "";
         QTest::newRow("reply never comes") << "held" << Kind::Transport << "";
+        // A declared entity expands where it is used: these would hand over 100,000,000
+        // characters, or a file of the device.
+        QTest::newRow("reply declares an entity used many times") << "raw-entities" << Kind::Unreadable << "DOCTYPE";
+        QTest::newRow("reply declares it inside the body") << "raw-entities-inside" << Kind::Unreadable << "DOCTYPE";
+        QTest::newRow("reply declares an external entity") << "raw-external" << Kind::Unreadable << "DOCTYPE";
+        QTest::newRow("description declares a document type") << "doctype-wsdl" << Kind::Description << "DOCTYPE";
     }
     void faults() {
         QFETCH(QString, setup);
@@ -262,6 +269,27 @@ private slots:
             server->setReply(op, Reply::result("1").held());
             WebRequests::setIdleTimeoutMs(300);
         }
+        const QByteArray entity = "<!DOCTYPE s:Envelope [<!ENTITY a \"" + QByteArray(4000, 'A') + "\">]>";
+        const QByteArray result = "<SaveOrdersNewResponse xmlns=\"http://tempuri.org/\"><SaveOrdersNewResult>" +
+                                  QByteArray("&a;").repeated(25000) + "</SaveOrdersNewResult></SaveOrdersNewResponse>";
+        const QByteArray envelope = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>";
+        if (setup == "raw-entities")
+            server->setReply(op, Reply::raw(entity + envelope + result + "</s:Body></s:Envelope>"));
+        if (setup == "raw-entities-inside")
+            server->setReply(op, Reply::raw(envelope + entity + result + "</s:Body></s:Envelope>"));
+        if (setup == "raw-external")
+            server->setReply(op, Reply::raw("<!DOCTYPE s:Envelope [<!ENTITY disk SYSTEM \"file:///etc/hostname\">]>" +
+                                            envelope +
+                                            "<SaveOrdersNewResponse xmlns=\"http://tempuri.org/\"><SaveOrdersNewResult>"
+                                            "A&disk;B</SaveOrdersNewResult></SaveOrdersNewResponse></s:Body></s:Envelope>"));
+        if (setup == "doctype-wsdl") {
+            QByteArray described = server->wsdl();
+            const qsizetype prolog = described.startsWith("<?xml") ? described.indexOf("?>") + 2 : 0;
+            described.insert(prolog, "<!DOCTYPE definitions [<!ENTITY a \"tempuri\">]>");
+            server->putFile("Service.wsdl", described);
+            wsdl = server->fileUrl("Service.wsdl").toString();
+        }
+        const PeakMemory::Growth growth;
         Device device(wsdl);
         Service service;
         if (setup == "gone") {
@@ -280,6 +308,7 @@ private slots:
         QCOMPARE(service.lastFault(op)->kind, kind);
         QVERIFY(!service.isPending(op));
         if (setup == "held") QVERIFY(clock.elapsed() < 3000);
+        QVERIFY2(growth.kb() < 32 * 1024, qPrintable(QString::number(growth.kb())));
         QTest::qWait(50);
         QCOMPARE(o.faults, 1);  // and only once
     }

@@ -9,6 +9,7 @@
 #include "platform/Timers.h"
 #include "platform/ViewRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QtTest>
@@ -65,6 +66,29 @@ private slots:
         Stage::setOrientation(Stage::Orientation::Portrait);
         emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
         QCOMPARE(Stage::orientation(), Stage::Orientation::Landscape);
+    }
+
+    // A download killed after its package arrived, while it was unpacked, leaves the package
+    // (the login password in the clear), the work directory with the dataset, and maybe a
+    // dataset an earlier version unpacked beside it: the next start removes them, nothing else.
+    void aKilledDownloadsLeftoversGoAtStart() {
+        const QDir dir(Storage::privateDirectory());
+        const QStringList leftovers = {"12.zip", "data12.xml", "7.zip", "package-Ab3dE9/data12.xml",
+                                       "package-Ab3dE9/readme.txt", "package-Zz0000/data7.xml"};
+        const QStringList kept = {"701.png", "12.zip.jpg", "mydata12.xml", "package-notes.txt",
+                                  "Documents/Printers.db", "Documents/12.zip"};
+        for (const QString &name : leftovers + kept) {
+            QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(name)).path()));
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<DtPassword><Password>s3cret</Password></DtPassword>");
+        }
+        Vendrolix app;
+        app.completeStartup();
+        for (const QString &name : leftovers) QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name));
+        QCOMPARE(dir.entryList({"package-*"}, QDir::Dirs), QStringList());
+        for (const QString &name : kept) QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
+        QVERIFY(QFile::exists(Storage::databasePath()));
     }
 
     void embeddedFamiliesResolveWithoutSystemFonts() {

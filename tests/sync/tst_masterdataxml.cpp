@@ -1,6 +1,8 @@
 // The dataset reader: rows by section in document order whatever the file's order, a check
-// that refuses what is no well-formed document, and no clear password left in storage.
+// that refuses what is no well-formed document or declares a document type, and no clear
+// password left in storage.
 #include "MasterDataPackageBuilder.h"
+#include "PeakMemory.h"
 #include "sync/MasterDataXml.h"
 
 #include <QDir>
@@ -92,6 +94,37 @@ private slots:
         QVERIFY(!MasterDataXml::read(dir.filePath("missing.xml"), &error));
         // Nothing of the attempt is left beside the dataset.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"data12.xml"}));
+    }
+
+    // A declared entity would expand where it is used: 25,000 uses of 4,000 letters make a
+    // name of 100,000,000 characters out of a few kilobytes; an external one stands for a file.
+    void refusesADocumentType_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray uses = QByteArray("&a;").repeated(25000);
+        QTest::newRow("one entity used many times")
+            << "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE r [<!ENTITY a \"" + QByteArray(4000, 'A') +
+                   "\">]><r><DtWareHouse><Code>1</Code><Name>" + uses + "</Name></DtWareHouse></r>";
+        QTest::newRow("declared inside the root")
+            << "<r><DtWareHouse><Code>1</Code></DtWareHouse><!DOCTYPE r [<!ENTITY a \"" + QByteArray(4000, 'A') +
+                   "\">]><DtRemarks><Code>1</Code><Name>" + uses + "</Name></DtRemarks></r>";
+        QTest::newRow("inside a held section")
+            << "<r><DtPassword><!DOCTYPE r [<!ENTITY a \"" + QByteArray(4000, 'A') + "\">]><Password>" + uses +
+                   "</Password></DtPassword></r>";
+        QTest::newRow("external entity")
+            << QByteArray("<!DOCTYPE r [<!ENTITY disk SYSTEM \"file:///etc/hostname\">]>"
+                          "<r><DtWareHouse><Code>1</Code><Name>A&disk;B</Name></DtWareHouse></r>");
+        QTest::newRow("no entity at all") << QByteArray("<!DOCTYPE r><r><DtWareHouse><Code>1</Code></DtWareHouse></r>");
+    }
+    void refusesADocumentType() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = write(dir, bytes);
+        const PeakMemory::Growth growth;
+        QString error;
+        QVERIFY(!MasterDataXml::read(path, &error));
+        QVERIFY2(error.contains("DOCTYPE"), qPrintable(error));
+        QVERIFY2(growth.kb() < 32 * 1024, qPrintable(QString::number(growth.kb())));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"data12.xml"}));
     }
 
     void thePasswordNeverReachesStorage() {

@@ -7,7 +7,10 @@
 #include "SampleMasterData.h"
 
 #include "core/Globals.h"
+#include "core/DocumentKinds.h"
 #include "core/LoginCheck.h"
+#include "core/service/LastingClient.h"
+#include "core/service/OnTheWire.h"
 #include "platform/KeepAwake.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
@@ -20,9 +23,11 @@
 #include "sync/MasterDataDownload.h"
 #include "sync/SynViewDowanlodTab.h"
 #include "sync/SyncDowanlod.h"
+#include "sync/UploadAcceptance.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -32,6 +37,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 using Reply = FakeCompanyServer::Reply;
 
@@ -51,6 +57,28 @@ QStringList storageFiles() {
 }
 
 QString stars(int n) { return QString(n, u'*'); }
+
+QString packagePath() { return QDir(Storage::privateDirectory()).filePath("12.zip"); }
+
+// A send of document O 77 whose answer marks it sent, as the send list records it.
+struct OrderSend {
+    QObject screen;
+    LastingClient *client = new LastingClient(&screen);
+    std::optional<QStringList> failures;  // once the screen was told
+    bool send() {
+        return client->send(
+            {OnTheWire::document("O", "77")},
+            [](Service &s, auto done, auto fault) { s.SaveOrdersNew("<Order/>", done, fault); },
+            [](const QString &reply) {
+                QString error;
+                const Sql::OwnConnection db;
+                if (!UploadAcceptance::isAccepted(reply)) return QStringList{"refused"};
+                return UploadAcceptance::apply(db, "O", 77, &error) ? QStringList() : QStringList{error};
+            },
+            [this](const QString &, const QStringList &f) { failures = f; },
+            [this](const QString &m) { failures = QStringList{m}; });
+    }
+};
 
 // Emptied before the database is made, which may lie in it.
 struct ClearedStorage {
@@ -194,6 +222,11 @@ private slots:
                                     << "data12.xml" << stopped;
         QTest::newRow("malformed XML") << MasterDataPackageBuilder::package(12, "<r><DTItems><Insert>x</Insert>") << ""
                                        << true << "well-formed" << stopped;
+        // 25,000 uses of an entity of 4,000 letters: a name of 100,000,000 characters.
+        const QByteArray entities = "<!DOCTYPE r [<!ENTITY a \"" + QByteArray(4000, 'A') + "\">]><r><DtWareHouse><Code>1</Code><Name>" +
+                                    QByteArray("&a;").repeated(25000) + "</Name></DtWareHouse></r>";
+        QTest::newRow("document type") << MasterDataPackageBuilder::package(12, entities) << "" << true
+                                       << "DOCTYPE" << stopped;
         const QByteArray stopping = RefillFixture::dataset([](MasterDataPackageBuilder &b, const QString &s) {
             if (s != "DtPriceList") return false;
             b.insert(s, "INSERT INTO PriceListTransaction VALUES (1)");
@@ -317,6 +350,123 @@ private slots:
             if (side.open(QIODevice::ReadOnly)) QVERIFY(!side.readAll().startsWith("not "));
         }
         QCOMPARE(QDir(Storage::privateDirectory()).entryList({"package-*"}, QDir::Dirs), QStringList());
+    }
+
+    // A second download screen's press while the first fetches leaves the first one's package.
+    void aRefusedSecondDownloadTouchesNoFile() {
+        Harness h;
+        h.putPackage(RefillFixture::dataset());
+        h.server.setFilesHeld(true);
+        QTest::mouseClick(h.sync(), Qt::LeftButton);
+        QTRY_COMPARE(h.server.heldCount("GET 12.zip"), 1);
+        QVERIFY(QFile::exists(packagePath()));
+
+        auto *host = qobject_cast<SynViewDowanlodTab *>(h.nav.pushView("SynViewDowanlodTab", {{"URL", ""}}));
+        auto *second = host ? qobject_cast<SyncDowanlod *>(host->inner()->activeView()) : nullptr;
+        QVERIFY(second);
+        QTest::mouseClick(second->findChild<QPushButton *>("CmdSync"), Qt::LeftButton);
+        QCOMPARE(second->download()->log(), QString("تحميل سابق ما زال يعمل، انتظر انتهاءه\n"));
+        QCOMPARE(h.dialogs(), QStringList({"|تحميل سابق ما زال يعمل، انتظر انتهاءه"}));
+        QVERIFY(second->findChild<QPushButton *>("CmdSync")->isEnabled());
+        QVERIFY(QFile::exists(packagePath()));
+
+        h.server.setFilesHeld(false);
+        h.server.releaseHeld("GET 12.zip");
+        for (int i = 0; i < 1000 && !h.ended; ++i) {
+            QTest::qWait(5);
+            Timers::advance(1000);
+        }
+        QVERIFY2(h.success, qPrintable(h.log()));
+        QCOMPARE(h.fx.scalar("SELECT ItemName FROM Item WHERE ItemCode = 3").toString(), QString("new three"));
+        QCOMPARE(h.server.requests("GetFileDowanlod4").size(), 1);
+    }
+
+    // The package holds the login password in the clear: by the time the refill starts it is
+    // gone, and with it the work directory, so a kill from then on leaves none of it.
+    void thePackageGoesOnceUnpacked() {
+        Harness h;
+        h.putPackage(RefillFixture::dataset());
+        std::optional<QStringList> atTheRefill;
+        QObject::connect(h.screen->download(), &MasterDataDownload::progressChanged, [&](const QString &p) {
+            if (p == "0%")
+                atTheRefill = storageFiles() + QDir(Storage::privateDirectory()).entryList({"package-*"}, QDir::Dirs);
+        });
+        QVERIFY(h.run());
+        QVERIFY2(h.success, qPrintable(h.log()));
+        QCOMPARE(atTheRefill, std::optional<QStringList>(QStringList()));
+    }
+
+    // While the refill's percents are paced, a send's answer is recorded and a checkout's save
+    // is stored at once: the refill holds no write lock across its pauses.
+    void otherScreensWriteWhileTheRefillIsShown() {
+        Harness h;
+        QVERIFY(h.fx.exec("INSERT INTO Header (Code, Type, Customer, Status) VALUES (77, 'O', '50', 0)"));
+        h.putPackage(RefillFixture::dataset());
+        h.server.setReply("SaveOrdersNew", Reply::result("1").held());
+        OrderSend order;
+        QVERIFY(order.send());
+        QTRY_COMPARE(h.server.heldCount("SaveOrdersNew"), 1);
+        QTest::mouseClick(h.sync(), Qt::LeftButton);
+        QTRY_COMPARE(h.progress.value(1), QString("40%"));
+
+        QElapsedTimer clock;
+        clock.start();
+        h.server.releaseHeld("SaveOrdersNew");
+        QTRY_VERIFY(order.failures);
+        QCOMPARE(*order.failures, QStringList());
+        {
+            Sql::Transaction save(Connection::sqlConnection);
+            QVERIFY(save.ok());
+            QVERIFY(Sql::exec(Connection::sqlConnection,
+                              "INSERT INTO Header (Code, Type, Customer, Status) VALUES (78, 'O', '50', 0)"));
+            QVERIFY(save.commit());
+        }
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+
+        for (int i = 0; i < 1000 && !h.ended; ++i) {
+            QTest::qWait(5);
+            Timers::advance(1000);
+        }
+        QVERIFY2(h.success, qPrintable(h.log()));
+        QCOMPARE(h.progress, QStringList({"0%", "40%", "70%", "80%", "90%", "100%"}));
+        QCOMPARE(h.fx.scalar("SELECT ItemName FROM Item WHERE ItemCode = 3").toString(), QString("new three"));
+        QCOMPARE(h.fx.scalar("SELECT Status FROM Header WHERE Code = 77").toInt(), int(DocumentStatus::Posted));
+        QCOMPARE(h.fx.scalar("SELECT count(*) FROM Header WHERE Code = 78").toInt(), 1);
+        QCOMPARE(h.server.requests("SaveOrdersNew").size(), 1);
+    }
+
+    // An answer that arrives while another connection holds the file's write lock is not
+    // dropped (so the order is not sent again): it waits, on the wire, and is recorded after.
+    void anAnswerWaitsForALockedFile() {
+        Harness h;
+        QVERIFY(h.fx.exec("INSERT INTO Header (Code, Type, Customer, Status) VALUES (77, 'O', '50', 0)"));
+        h.server.setReply("SaveOrdersNew", Reply::result("1").held());
+        OrderSend order;
+        QVERIFY(order.send());
+        QTRY_COMPARE(h.server.heldCount("SaveOrdersNew"), 1);
+        const Sql::OwnConnection other;
+        QVERIFY(Sql::exec(other, "BEGIN IMMEDIATE"));
+
+        QElapsedTimer clock;
+        clock.start();
+        h.server.releaseHeld("SaveOrdersNew");
+        QTRY_VERIFY(Timers::pendingCount() > 0);  // the record waits its turn
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        Timers::advance(LastingClient::RecordRetryMs);
+        QTest::qWait(20);
+        QVERIFY(!order.failures);
+        QVERIFY(order.client->isPending());
+        QVERIFY(OnTheWire::instance().contains(OnTheWire::document("O", "77")));
+        QVERIFY(!order.send());  // no second copy while it waits
+        QVERIFY(MobileServices::shownDialogs().isEmpty());
+
+        QVERIFY(Sql::exec(other, "COMMIT"));
+        Timers::advance(LastingClient::RecordRetryMs);
+        QTRY_VERIFY(order.failures);
+        QCOMPARE(*order.failures, QStringList());
+        QCOMPARE(h.fx.scalar("SELECT Status FROM Header WHERE Code = 77").toInt(), int(DocumentStatus::Posted));
+        QVERIFY(!OnTheWire::instance().contains(OnTheWire::document("O", "77")));
+        QCOMPARE(h.server.requests("SaveOrdersNew").size(), 1);
     }
 
     void faultOfTheAcknowledgementKeepsTheRefill() {

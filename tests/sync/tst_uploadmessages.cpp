@@ -289,6 +289,11 @@ private slots:
             << true << QStringList{"2 Main & Co", "1 North"};
         QTest::newRow("empty answer") << "" << true << QStringList{};
         QTest::newRow("not well-formed") << "<NewDataSet><Table>" << false << QStringList{};
+        // A declared entity would expand in every name it is used in.
+        QTest::newRow("declares a document type")
+            << "<!DOCTYPE NewDataSet [<!ENTITY a \"" + QString(4000, u'A') + "\">]><NewDataSet><Table><Code>1</Code><Name>" +
+                   QString("&a;").repeated(25000) + "</Name></Table></NewDataSet>"
+            << false << QStringList{};
     }
     void warehouses() {
         QFETCH(QString, reply);

@@ -1,7 +1,25 @@
 #include "core/service/LastingClient.h"
 
+#include "core/Sql.h"
 #include "core/service/OnTheWire.h"
 #include "platform/MobileServices.h"
+#include "platform/Timers.h"
+
+#include <sqlite3.h>
+
+namespace {
+// Whether the database file takes a write now. Under a write lock that another connection
+// holds, a record would freeze the screens for the driver's busy time-out and then fail.
+bool takesWrites() {
+    const Sql::OwnConnection own;
+    sqlite3 *handle = Sql::sqliteHandle(own);
+    if (!handle) return true;  // the record itself tells what is wrong
+    sqlite3_busy_timeout(handle, 0);
+    const int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc != SQLITE_BUSY && rc != SQLITE_LOCKED;
+}
+}  // namespace
 
 LastingClient::LastingClient(QObject *screen) : m_service(new Service(this)), m_screen(screen) {
     if (screen)
@@ -29,14 +47,7 @@ void LastingClient::sendClaimed(const QStringList &wireKeys, const Call &call, R
     call(
         *m_service,
         [this, wireKeys, record = std::move(record), answered = std::move(answered)](const QString &reply) {
-            const QStringList failures = record ? record(reply) : QStringList();
-            // Off the wire once recorded, before any screen looks again.
-            OnTheWire::instance().release(wireKeys);
-            if (!m_screen)
-                tell(failures);
-            else if (answered)
-                answered(reply, failures);
-            settled();
+            recordAnswer(wireKeys, record, answered, reply);
         },
         [this, wireKeys, faulted = std::move(faulted)](const QString &message) {
             // Nothing was recorded: what the call carried is still waiting to be sent.
@@ -44,6 +55,25 @@ void LastingClient::sendClaimed(const QStringList &wireKeys, const Call &call, R
             if (m_screen && faulted) faulted(message);
             settled();
         });
+}
+
+void LastingClient::recordAnswer(const QStringList &wireKeys, const Record &record, const Answered &answered,
+                                 const QString &reply) {
+    // An answer is never dropped for a file that is busy for a moment: it waits, its items
+    // still on the wire, and is recorded once the file takes writes again.
+    if (record && !takesWrites()) {
+        Timers::singleShot(RecordRetryMs, this,
+                           [this, wireKeys, record, answered, reply] { recordAnswer(wireKeys, record, answered, reply); });
+        return;
+    }
+    const QStringList failures = record ? record(reply) : QStringList();
+    // Off the wire once recorded, before any screen looks again.
+    OnTheWire::instance().release(wireKeys);
+    if (!m_screen)
+        tell(failures);
+    else if (answered)
+        answered(reply, failures);
+    settled();
 }
 
 void LastingClient::settled() {

@@ -3,7 +3,8 @@
 // leaving the screen that made a call does not drop the call's answer. Each answer is
 // recorded first; the screen is told only while it is still there. Once the screen is gone,
 // what recording said went wrong is shown in dialogs, and the client deletes itself as soon
-// as no call is pending.
+// as no call is pending. An answer that arrives while another connection holds the database
+// file's write lock waits for it, RecordRetryMs at a time, still pending and on the wire.
 
 #include <QObject>
 #include <QPointer>
@@ -15,6 +16,8 @@
 class LastingClient : public QObject {
     Q_OBJECT
 public:
+    static constexpr int RecordRetryMs = 1000;
+
     // `screen`: the object whose end releases the client.
     explicit LastingClient(QObject *screen);
     ~LastingClient() override;
@@ -42,6 +45,8 @@ public:
 private:
     void sendClaimed(const QStringList &wireKeys, const Call &call, Record record, Answered answered,
                      Service::FaultHandler faulted);
+    void recordAnswer(const QStringList &wireKeys, const Record &record, const Answered &answered,
+                      const QString &reply);
     void settled();
 
     Service *m_service;

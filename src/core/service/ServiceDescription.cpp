@@ -1,5 +1,7 @@
 #include "core/service/ServiceDescription.h"
 
+#include "core/XmlGuard.h"
+
 #include <QXmlStreamReader>
 #include <memory>
 #include <vector>
@@ -63,7 +65,7 @@ bool readNode(QXmlStreamReader &xml, Node &node,
             scope->insert(d.prefix().toString(), d.namespaceUri().toString());
         node.prefixes = scope;
     }
-    while (xml.readNextStartElement()) {
+    while (XmlGuard::readNextStartElement(xml)) {
         node.children.emplace_back();
         if (!readNode(xml, node.children.back(), node.prefixes)) return false;
     }
@@ -181,9 +183,15 @@ std::optional<ServiceDescription> ServiceDescription::parse(const QByteArray &ws
     };
     QXmlStreamReader xml(wsdl);
     Node root;
-    if (!xml.readNextStartElement())
+    const bool read = XmlGuard::readNextStartElement(xml) &&
+                      readNode(xml, root, std::make_shared<const QHash<QString, QString>>());
+    if (XmlGuard::refused(xml))
+        return fail(QStringLiteral("The service description is refused (line %1): %2")
+                        .arg(xml.lineNumber())
+                        .arg(xml.errorString()));
+    if (!read && root.name.isEmpty())
         return fail(QStringLiteral("The service description is not XML: %1").arg(xml.errorString()));
-    if (!readNode(xml, root, std::make_shared<const QHash<QString, QString>>()))
+    if (!read)
         return fail(QStringLiteral("The service description is not well-formed XML (line %1): %2")
                         .arg(xml.lineNumber())
                         .arg(xml.errorString()));

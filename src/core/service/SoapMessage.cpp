@@ -1,6 +1,7 @@
 #include "core/service/SoapMessage.h"
 
 #include "core/Text.h"
+#include "core/XmlGuard.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -23,13 +24,13 @@ SoapMessage::Reply unreadable(const QString &why) {
 SoapMessage::Reply readFault(QXmlStreamReader &xml) {
     SoapMessage::Reply r;
     r.kind = SoapMessage::Reply::Kind::Fault;
-    while (xml.readNextStartElement()) {
+    while (XmlGuard::readNextStartElement(xml)) {
         if (xml.name() == u"faultcode")
-            r.faultCode = xml.readElementText().trimmed();
+            r.faultCode = XmlGuard::readElementText(xml).trimmed();
         else if (xml.name() == u"faultstring")
-            r.message = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            r.message = XmlGuard::readElementText(xml, QXmlStreamReader::IncludeChildElements);
         else
-            xml.skipCurrentElement();
+            XmlGuard::skipCurrentElement(xml);
     }
     return r;
 }
@@ -37,13 +38,13 @@ SoapMessage::Reply readFault(QXmlStreamReader &xml) {
 SoapMessage::Reply readResponse(QXmlStreamReader &xml, const ServiceDescription::Operation &op) {
     SoapMessage::Reply r;
     r.kind = SoapMessage::Reply::Kind::Result;
-    while (xml.readNextStartElement()) {
+    while (XmlGuard::readNextStartElement(xml)) {
         if (op.result && matches(xml, *op.result) && r.result.isNull()) {
             const bool nil = xml.attributes().value(XsiNs, QStringLiteral("nil")) == u"true";
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            const QString text = XmlGuard::readElementText(xml, QXmlStreamReader::IncludeChildElements);
             r.result = nil ? QString() : text.isNull() ? QStringLiteral("") : text;
         } else {
-            xml.skipCurrentElement();
+            XmlGuard::skipCurrentElement(xml);
         }
     }
     return r;
@@ -89,18 +90,18 @@ QByteArray SoapMessage::request(const ServiceDescription::Operation &op, const Q
 
 SoapMessage::Reply SoapMessage::read(const QByteArray &body, const ServiceDescription::Operation &op) {
     QXmlStreamReader xml(body);
-    if (!xml.readNextStartElement() || xml.namespaceUri() != EnvelopeNs || xml.name() != u"Envelope")
+    if (!XmlGuard::readNextStartElement(xml) || xml.namespaceUri() != EnvelopeNs || xml.name() != u"Envelope")
         return unreadable(xml.hasError() ? xml.errorString()
                                          : QStringLiteral("The reply is not a SOAP 1.1 envelope."));
     bool inBody = false;
-    while (!inBody && xml.readNextStartElement()) {
+    while (!inBody && XmlGuard::readNextStartElement(xml)) {
         if (xml.namespaceUri() == EnvelopeNs && xml.name() == u"Body")
             inBody = true;
         else
-            xml.skipCurrentElement();
+            XmlGuard::skipCurrentElement(xml);
     }
     if (!inBody) return unreadable(xml.hasError() ? xml.errorString() : QStringLiteral("The reply has no SOAP body."));
-    if (!xml.readNextStartElement())
+    if (!XmlGuard::readNextStartElement(xml))
         return unreadable(xml.hasError() ? xml.errorString() : QStringLiteral("The reply's SOAP body is empty."));
 
     Reply r;
@@ -112,7 +113,7 @@ SoapMessage::Reply SoapMessage::read(const QByteArray &body, const ServiceDescri
         return unreadable(QStringLiteral("The reply holds <%1> where <%2> was expected.")
                               .arg(xml.name().toString(), op.response.name));
     // Read to the end so that a truncated or malformed rest is noticed too.
-    while (!xml.atEnd()) xml.readNext();
+    while (!xml.atEnd()) XmlGuard::readNext(xml);
     if (xml.hasError()) return unreadable(xml.errorString());
     return r;
 }
