@@ -1,5 +1,6 @@
 #include "admin/DeviceSettings.h"
 
+#include "core/CustomRuntimeDPIProvider.h"
 #include "core/HomeMenu.h"
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
@@ -103,6 +104,22 @@ void DeviceSettings::read(const QSqlDatabase &own, const QSqlDatabase &shared, F
     }
 }
 
+std::optional<double> DeviceSettings::typedDensity(const QString &text, QString *error) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0.0;
+    bool ok = false;
+    const double dpi = t.toDouble(&ok);
+    if (!ok || !std::isfinite(dpi)) {
+        if (error) *error = DensityMessage;
+        return std::nullopt;
+    }
+    if (dpi != 0 && !CustomRuntimeDPIProvider::withinRange(dpi)) {
+        if (error) *error = DensityRangeMessage;
+        return std::nullopt;
+    }
+    return dpi;
+}
+
 qint64 DeviceSettings::wholeNumber(const QString &text) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
@@ -154,14 +171,8 @@ QVariantMap DeviceSettings::settingsRow(const Form &form) {
 }
 
 bool DeviceSettings::save(const QSqlDatabase &db, const Form &form, QString *error) {
-    if (!form.dpi.trimmed().isEmpty()) {
-        bool ok = false;
-        form.dpi.trimmed().toDouble(&ok);
-        if (!ok) {
-            if (error) *error = DensityMessage;
-            return false;
-        }
-    }
+    // The text goes in as typed once it passes.
+    if (!typedDensity(form.dpi, error)) return false;
     Sql::Transaction tx(db);
     if (!tx.ok()) {
         if (error) *error = db.lastError().text();

@@ -11,12 +11,19 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class DeviceSettings {
 public:
     // Told when the density box holds a text that is no number; nothing is saved then.
     static inline const QString DensityMessage =
         QStringLiteral("الكثافة يجب أن تكون رقماً أو فارغة");
+    // Told when the density lies outside what the layout fits in the window; nothing is saved.
+    static inline const QString DensityRangeMessage =
+        QStringLiteral("الكثافة يجب أن تكون بين 80 و320، أو 0 أو فارغة للكثافة التلقائية");
+    // The density box as both saves take it: empty or blanks are 0 (automatic); otherwise a
+    // number that is 0 or within the provider's range. No value otherwise, with the message.
+    static std::optional<double> typedDensity(const QString &text, QString *error);
 
     struct Form {
         QString deviceId, wsdl, dpi;          // TXtDeviceId, TxtWDSl, TXtDeviceId0
@@ -39,7 +46,7 @@ public:
     static void read(const QSqlDatabase &own, const QSqlDatabase &shared, Form &form,
                      QStringList *errors);
 
-    // The save. False with the driver's text, or DensityMessage, in *error.
+    // The save. False with the driver's text, DensityMessage or DensityRangeMessage in *error.
     static bool save(const QSqlDatabase &db, const Form &form, QString *error);
 
     // What the save stores.

@@ -139,12 +139,9 @@ void Password::openSettings() {
 }
 
 void Password::saveDensity() {
-    if (!m_db || PasswordActions::saveDensity(*m_db, TXtDPI->text())) return;
-    // Nothing was stored: a text that is no number is told as such, anything else as a failed save.
-    bool number = TXtDPI->text().trimmed().isEmpty();
-    if (!number) TXtDPI->text().trimmed().toDouble(&number);
-    MobileServices::current().alert(QStringLiteral("خطأ"),
-                                    number ? QStringLiteral("تعذر حفظ الكثافة") : DeviceSettings::DensityMessage);
+    QString error;
+    if (!m_db || PasswordActions::saveDensity(*m_db, TXtDPI->text(), &error)) return;
+    MobileServices::current().alert(QStringLiteral("خطأ"), error);
 }
 
 void Password::savePrinter() {

@@ -1,5 +1,6 @@
 #include "admin/PasswordActions.h"
 
+#include "admin/DeviceSettings.h"
 #include "core/HomeMenu.h"
 #include "core/Sql.h"
 #include "core/Text.h"
@@ -46,15 +47,14 @@ std::optional<PasswordActions::Receipts> PasswordActions::readReceipts(const QSq
     return out;
 }
 
-bool PasswordActions::saveDensity(const QSqlDatabase &db, const QString &typed) {
-    double dpi = 0;
-    if (!typed.trimmed().isEmpty()) {
-        bool ok = false;
-        dpi = typed.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(dpi)) return false;
-    }
-    return Sql::exec(db, QStringLiteral("UPDATE DeviceInfo SET DPI = :T1"),
-                     {{QStringLiteral(":T1"), Stored::number(dpi)}});
+bool PasswordActions::saveDensity(const QSqlDatabase &db, const QString &typed, QString *error) {
+    const std::optional<double> dpi = DeviceSettings::typedDensity(typed, error);
+    if (!dpi) return false;
+    if (Sql::exec(db, QStringLiteral("UPDATE DeviceInfo SET DPI = :T1"),
+                  {{QStringLiteral(":T1"), Stored::number(*dpi)}}))
+        return true;
+    if (error) *error = QStringLiteral("تعذر حفظ الكثافة");
+    return false;
 }
 
 bool PasswordActions::savePrinter(const QSqlDatabase &db, const QString &typed) {

@@ -22,9 +22,9 @@ public:
     static std::optional<QString> nextOrderNumber(const QSqlDatabase &db);
     static std::optional<Receipts> readReceipts(const QSqlDatabase &db);
 
-    // An empty box (or blanks) stores 0, automatic density; a text that is no number stores
-    // nothing and gives false.
-    static bool saveDensity(const QSqlDatabase &db, const QString &typed);
+    // An empty box (or blanks) stores 0, automatic density; a text that is no number, or a
+    // density the layout does not fit, stores nothing and gives false. *error: what to tell.
+    static bool saveDensity(const QSqlDatabase &db, const QString &typed, QString *error = nullptr);
     // The address exactly as typed.
     static bool savePrinter(const QSqlDatabase &db, const QString &typed);
     // Tile rows of the list entry screen, tile columns of it and of the catalog.

@@ -3,6 +3,8 @@
 #include "core/Text.h"
 #include "core/print/ZplLabelFrame.h"
 
+#include <algorithm>
+
 namespace DocumentReceiptLabel {
 
 namespace {
@@ -99,7 +101,11 @@ QString build(const DocumentReceiptValues &v) {
         label.step(2 * BodyStep);
         label.field(u"100", 30, 30, QStringLiteral("  ") + footer + QLatin1Char(' '));
     }
-    return label.text(labelLength(v.lines));
+    // The lengths above leave no room for the company row or the footer: with either, the
+    // label runs on to where a next row would start, so the printer does not cut the last one.
+    int length = labelLength(v.lines);
+    if (v.setup.companyInfo() || !footer.isEmpty()) length = std::max(length, label.y() + BodyStep);
+    return label.text(length);
 }
 
 }  // namespace DocumentReceiptLabel

@@ -32,7 +32,8 @@ inline constexpr int NameRowLength = 15;  // longer item names take a second row
 
 // 1200 + 45 per line + 35 per line whose name takes two rows.
 int labelLength(const QList<StockTrans> &lines);
-// The whole ZPL text.
+// The whole ZPL text. With the company row or a footer the length reaches one body row past
+// the last row placed, when labelLength falls short of it.
 QString build(const DocumentReceiptValues &values);
 
 }  // namespace DocumentReceiptLabel

@@ -16,7 +16,7 @@ double CustomRuntimeDPIProvider::runtimeDPI() const {
 }
 
 double CustomRuntimeDPIProvider::decide(const Inputs &in) {
-    if (in.storedDensity != 0) return in.storedDensity;
+    if (withinRange(in.storedDensity)) return in.storedDensity;
     if (in.manufacturer.contains(QStringLiteral("iOS"))) return 160;
     const QSize r = in.resolution;
     if (r == QSize(540, 960) || r == QSize(960, 540) || r == QSize(480, 800)) return 240;

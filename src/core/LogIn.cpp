@@ -110,6 +110,9 @@ LoginCheck::Result LogIn::login() {
     case LoginCheck::Outcome::Refused:
         m_txtError->setText(LoginCheck::ErrorText);
         break;
+    case LoginCheck::Outcome::Unreadable:
+        m_txtError->setText(LoginCheck::UnreadableText);
+        break;
     case LoginCheck::Outcome::Failed:
         break;
     }

@@ -9,6 +9,8 @@
 #include <utility>
 
 const QString LoginCheck::ErrorText = QStringLiteral("خطأ في الدخول");
+const QString LoginCheck::UnreadableText =
+    QStringLiteral("تعذرت قراءة ملف قاعدة البيانات، قد يكون الملف تالفاً");
 
 namespace {
 // The clear text goes at the first login that proves it: the same last row takes its hash.
@@ -72,6 +74,12 @@ bool LoginCheck::clearBalances(const QSqlDatabase &db) {
 }
 
 LoginCheck::Result LoginCheck::press(const QString &userName, const QString &password) const {
+    // A damaged file fails every statement: the build would take that for work already done
+    // and the comparison for a wrong pair. Told as what it is, and the file is left alone.
+    {
+        Sql::OwnConnection probe;
+        if (!BuildDB::readable(probe)) return {Rule::Unreadable, Outcome::Unreadable};
+    }
     // Fails harmlessly when the column is there already or the table is not made yet.
     BuildDB::addCustomerExternalCode();
     BuildDB::run();
@@ -86,6 +94,7 @@ LoginCheck::Result LoginCheck::press(const QString &userName, const QString &pas
         Sql::OwnConnection clearing;
         return {rule, clearBalances(clearing) ? Outcome::Success : Outcome::Failed};
     }
+    case Rule::Unreadable:  // compare() never gives it
     case Rule::EmptyBoxes:
     case Rule::NoMatch:
         break;

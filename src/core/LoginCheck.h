@@ -10,11 +10,13 @@
 class LoginCheck {
 public:
     // The rule that decided, in the order they are tried.
-    enum class Rule { EmptyBoxes, StoredPair, OpenLogin, MaintenanceLogin, NoMatch };
+    // Unreadable: the database file could not be read, so nothing was compared.
+    enum class Rule { EmptyBoxes, StoredPair, OpenLogin, MaintenanceLogin, NoMatch, Unreadable };
     enum class Outcome {
         Success,  // the home menu opens
         Refused,  // the error text is shown
         Failed,   // the maintenance clear failed and left the data as it was
+        Unreadable,  // the database file cannot be read; nothing was written to it
     };
     struct Result {
         Rule rule;
@@ -22,11 +24,13 @@ public:
     };
 
     static const QString ErrorText;
+    static const QString UnreadableText;
 
     explicit LoginCheck(LoginSettings settings = LoginSettings::load());
 
     // One press of the login button: the ExternalCode column, the schema build, the comparison
-    // and, for the maintenance login, the clear. Sets nothing in the shared state.
+    // and, for the maintenance login, the clear. Sets nothing in the shared state. A file that
+    // cannot be read stops the press before any of it.
     Result press(const QString &userName, const QString &password) const;
 
     // The comparison alone, reading the device record on `db`.

@@ -2,70 +2,84 @@
 
 ItemRowModel::ItemRowModel(QObject *parent) : QAbstractListModel(parent) {}
 
+void ItemRowModel::reset() {
+    m_reader = {};
+    m_rowids = {};
+    m_shared = {};
+    m_positions = {};
+    m_own.clear();
+    m_count = 0;
+}
+
 void ItemRowModel::setRows(const QList<ItemRecord> &rows) {
     beginResetModel();
-    m_reader = {};
-    m_rowids.clear();
-    m_rows.clear();
-    m_rows.reserve(rows.size());
-    for (const ItemRecord &r : rows) m_rows.append(rowOf(r));
+    reset();
+    m_shared = rows;
+    m_count = int(rows.size());
+    endResetModel();
+}
+
+void ItemRowModel::setRows(const QList<ItemRecord> &rows, const QList<int> &positions) {
+    beginResetModel();
+    reset();
+    m_shared = rows;
+    m_positions = positions;
+    m_count = int(positions.size());
     endResetModel();
 }
 
 void ItemRowModel::setRows(QList<qint64> rowids, PageReader reader) {
     beginResetModel();
-    m_rows.clear();
-    m_rows.resize(rowids.size(), Row{{}, {}, false});
+    reset();
+    m_count = int(rowids.size());
     m_rowids = std::move(rowids);
     m_reader = std::move(reader);
     endResetModel();
 }
 
-const ItemRowModel::Row &ItemRowModel::loaded(int row) const {
-    const Row &r = m_rows.at(row);
-    if (!r.read) readPage(row);
-    return r;
+void ItemRowModel::clear() {
+    beginResetModel();
+    reset();
+    endResetModel();
+}
+
+const ItemRowModel::Row *ItemRowModel::own(int row) const {
+    auto found = m_own.find(row);
+    if (found != m_own.end()) return &found->second;
+    if (m_rowids.isEmpty()) return nullptr;
+    readPage(row);
+    return &m_own.at(row);
 }
 
 void ItemRowModel::readPage(int row) const {
     const int first = row - row % PageRows;
-    const int last = qMin(int(m_rows.size()), first + PageRows) - 1;
+    const int last = qMin(m_count, first + PageRows) - 1;
     QList<int> at;
     QList<qint64> ids;
     for (int r = first; r <= last; ++r)
-        if (!m_rows.at(r).read) {
+        if (!m_own.count(r)) {
             at << r;
             ids << m_rowids.at(r);
         }
     QList<ItemRecord> records;
     const bool ok = m_reader && m_reader(ids, &records) && records.size() == ids.size();
     // A failed read leaves the rows empty rather than asking again at every paint.
-    for (int i = 0; i < at.size(); ++i) m_rows[at.at(i)] = ok ? rowOf(records.at(i)) : Row{};
+    for (int i = 0; i < at.size(); ++i) m_own.emplace(at.at(i), ok ? rowOf(records.at(i)) : Row{});
 }
 
-void ItemRowModel::setRows(const QList<ItemRecord> &rows, const QList<int> &positions) {
-    beginResetModel();
-    m_reader = {};
-    m_rowids.clear();
-    m_rows.clear();
-    m_rows.reserve(positions.size());
-    for (int i : positions) m_rows.append(rowOf(rows.at(i)));
-    endResetModel();
+const ItemRecord &ItemRowModel::record(int row) const {
+    if (const Row *r = own(row)) return r->record;
+    return m_shared.at(m_positions.isEmpty() ? row : m_positions.at(row));
 }
 
-void ItemRowModel::clear() {
-    beginResetModel();
-    m_reader = {};
-    m_rowids.clear();
-    m_rowids.squeeze();
-    m_rows.clear();
-    m_rows.squeeze();
-    endResetModel();
+ShownValues ItemRowModel::shown(int row) const {
+    if (const Row *r = own(row)) return r->shown;
+    return shownOf(record(row));
 }
 
 void ItemRowModel::update(int row, const ItemRecord &record, const ShownValues &shown) {
     if (row < 0 || row >= size()) return;
-    m_rows[row] = {record, shown, true};
+    m_own.insert_or_assign(row, Row{record, shown});
     emit dataChanged(index(row), index(row));
 }
 
@@ -77,21 +91,21 @@ QList<int> ItemRowModel::readRowsOf(double itemCode) const {
 }
 
 int ItemRowModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : m_count;
 }
 
 QVariant ItemRowModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= size()) return {};
-    const Row &r = loaded(index.row());
+    const int row = index.row();
     switch (role) {
     case Qt::DisplayRole:
-        return r.record.ItemName;
+        return record(row).ItemName;
     case RecordRole:
-        return QVariant::fromValue(static_cast<const void *>(&r.record));
+        return QVariant::fromValue(static_cast<const void *>(&record(row)));
     case ShownRole:
-        return QVariant::fromValue(r.shown);
+        return QVariant::fromValue(shown(row));
     case ItemCodeRole:
-        return r.record.ItemCode;
+        return record(row).ItemCode;
     default:
         return {};
     }

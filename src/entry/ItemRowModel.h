@@ -8,6 +8,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <functional>
+#include <unordered_map>
 
 struct ShownValues {
     double Qty = 0;
@@ -29,9 +30,10 @@ public:
     explicit ItemRowModel(QObject *parent = nullptr);
 
     // Replaces every row; the shown values start from the records' Qty, Bonos, Price3,
-    // Discount and Price.
+    // Discount and Price. The list is shared, not copied: a fill of all items costs no more
+    // than the rows painted.
     void setRows(const QList<ItemRecord> &rows);
-    // The same with the rows taken at `positions` (a sort of `rows`), copied once.
+    // The same with the rows taken at `positions` (a sort of `rows`), both shared.
     void setRows(const QList<ItemRecord> &rows, const QList<int> &positions);
     // Reads the rows of `rowids` (in that order) into `rows`; false when the read fails.
     using PageReader = std::function<bool(const QList<qint64> &rowids, QList<ItemRecord> *rows)>;
@@ -40,9 +42,10 @@ public:
     void setRows(QList<qint64> rowids, PageReader reader);
     void clear();  // releases the rows
 
-    int size() const { return int(m_rows.size()); }
-    const ItemRecord &record(int row) const { return loaded(row).record; }
-    const ShownValues &shown(int row) const { return loaded(row).shown; }
+    int size() const { return m_count; }
+    // Valid until the rows are replaced.
+    const ItemRecord &record(int row) const;
+    ShownValues shown(int row) const;
     // Writes a row's record and shown values and tells the view to repaint that row.
     void update(int row, const ItemRecord &record, const ShownValues &shown);
     // The rows read so far that hold item `itemCode`; reads no page (a row read later is
@@ -58,14 +61,20 @@ private:
     struct Row {
         ItemRecord record;
         ShownValues shown;
-        bool read = true;
     };
-    static Row rowOf(const ItemRecord &r) { return {r, {r.Qty, r.Bonos, r.Price3, r.Discount, r.Price}, true}; }
-    const Row &loaded(int row) const;
+    static Row rowOf(const ItemRecord &r) { return {r, shownOf(r)}; }
+    static ShownValues shownOf(const ItemRecord &r) { return {r.Qty, r.Bonos, r.Price3, r.Discount, r.Price}; }
+    void reset();
+    // The row as written or read by page; null for a row still as the shared list holds it.
+    const Row *own(int row) const;
     void readPage(int row) const;
 
-    // Rows not read yet wait for their page; reading one does not change what the list holds.
-    mutable QList<Row> m_rows;
+    QList<ItemRecord> m_shared;
+    QList<int> m_positions;  // row -> m_shared index; empty: in the list's order
+    int m_count = 0;
+    // Rows written by update() or read with their page. The nodes stay where they are while
+    // others are added, so a record handed out stays valid until the rows are replaced.
+    mutable std::unordered_map<int, Row> m_own;
     QList<qint64> m_rowids;
     PageReader m_reader;
 };

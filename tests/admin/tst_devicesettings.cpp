@@ -166,17 +166,21 @@ private slots:
     void failedSaveKeepsTheFormerRows_data() {
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<QString>("dpi");
+        QTest::addColumn<QString>("told");  // without a trigger
         QTest::newRow("settings insert aborts")
             << "CREATE TRIGGER t BEFORE INSERT ON Settings BEGIN SELECT RAISE(ABORT, 'settings refused'); END"
-            << "240";
+            << "240" << "";
         QTest::newRow("rights update aborts")
             << "CREATE TRIGGER t BEFORE UPDATE ON SalesManGeneralSettings BEGIN SELECT RAISE(ABORT, 'rights refused'); END"
-            << "240";
-        QTest::newRow("a density of letters") << "" << "high";
+            << "240" << "";
+        QTest::newRow("a density of letters") << "" << "high" << DeviceSettings::DensityMessage;
+        QTest::newRow("1600 typed for 160") << "" << "1600" << DeviceSettings::DensityRangeMessage;
+        QTest::newRow("16 typed for 160") << "" << " 16" << DeviceSettings::DensityRangeMessage;
     }
     void failedSaveKeepsTheFormerRows() {
         QFETCH(QString, trigger);
         QFETCH(QString, dpi);
+        QFETCH(QString, told);
         QVERIFY(sql("INSERT INTO DeviceInfo (ID, USERNAME, Password, WSDl) VALUES (3, '3', 'x', 'old')"));
         QVERIFY(sql("INSERT INTO Settings (Lang, Aging2) VALUES (5, 1)"));
         QVERIFY(sql("INSERT INTO SalesManGeneralSettings (ModifyPrice) VALUES (0)"));
@@ -192,7 +196,7 @@ private slots:
         QTest::mouseClick(v->CmdSave, Qt::LeftButton);
         QCOMPARE(m_nav->names().last(), QString("DbAdmin"));  // stays
         QVERIFY(!v->Lbl->text().isEmpty());
-        if (trigger.isEmpty()) QCOMPARE(v->Lbl->text(), DeviceSettings::DensityMessage);
+        if (trigger.isEmpty()) QCOMPARE(v->Lbl->text(), told);
         else QVERIFY2(v->Lbl->text().contains("refused"), qPrintable(v->Lbl->text()));
         QCOMPARE(rows("SELECT * FROM DeviceInfo") + "/" + rows("SELECT * FROM Settings") + "/" +
                      rows("SELECT * FROM SalesManGeneralSettings"),

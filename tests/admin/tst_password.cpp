@@ -202,6 +202,13 @@ private slots:
         QTest::newRow("letters store nothing") << "abc" << 200.0 << false << notNumber;
         QTest::newRow("a number and letters store nothing") << "240dpi" << 200.0 << false << notNumber;
         QTest::newRow("a refused save is told") << "240" << 200.0 << true << "تعذر حفظ الكثافة";
+        // The next start would scale the login out of the window or beyond a finger.
+        const QString range = DeviceSettings::DensityRangeMessage;
+        QTest::newRow("1600 typed for 160 stores nothing") << "1600" << 200.0 << false << range;
+        QTest::newRow("16 typed for 160 stores nothing") << "16" << 200.0 << false << range;
+        QTest::newRow("a negative density stores nothing") << "-160" << 200.0 << false << range;
+        QTest::newRow("0: automatic") << "0" << 0.0 << false << "";
+        QTest::newRow("the highest in range") << "320" << 320.0 << false << "";
     }
     void densitySave() {
         QFETCH(QString, typed);

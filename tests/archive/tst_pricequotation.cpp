@@ -71,16 +71,20 @@ private slots:
     void label_data() {
         QTest::addColumn<QString>("setup");  // a PrinterSetup row, or none
         QTest::addColumn<QString>("fields");
+        QTest::addColumn<int>("length");
         // 1200 + 2 lines x 45 + 35 for the name on two rows.
-        QTest::newRow("no PrinterSetup row") << "" << body(0);
+        QTest::newRow("no PrinterSetup row") << "" << body(0) << 1325;
+        // The label runs on one row past the footer: the time and the footer are printed.
         QTest::newRow("company row and footer: every row 75 lower, the footer 70 below the time")
             << "('', 320, 1, 'شكرا لكم', 'x', 'y', 'z')"
             << " ^FO120,395^CI28^AZN,60,30^FD  شركة النور ^FS" + body(75) +
-                   " ^FO100,1430^CI28^AZN,30,30^FD  شكرا لكم ^FS";
+                   " ^FO100,1430^CI28^AZN,30,30^FD  شكرا لكم ^FS"
+            << 1465;
     }
     void label() {
         QFETCH(QString, setup);
         QFETCH(QString, fields);
+        QFETCH(int, length);
         ArchiveFixture db;
         storeOrder(db);
         // Column values are this test's own literals.
@@ -94,7 +98,7 @@ private slots:
         detail->CmdPrint->click();
         QCOMPARE(printers.log().jobs.size(), 1);
         QCOMPARE(printers.log().jobs.first().target, QString("00:11:22:33:44:55##00##00"));
-        QCOMPARE(printers.log().jobs.first().zpl, Head.arg(1325) + fields + "^FS ^XZ");
+        QCOMPARE(printers.log().jobs.first().zpl, Head.arg(length) + fields + "^FS ^XZ");
         QCOMPARE(db.documents(), before);
         const OrderClass &doc = Order::Ord;
         QVERIFY(doc.edit);

@@ -31,6 +31,11 @@ private slots:
         QTest::newRow("480x800") << row(0, android, {480, 800}, 160) << 240.0;
         QTest::newRow("800x480 is not listed") << row(0, android, {800, 480}, 120) << 120.0;
         QTest::newRow("other screen: own class") << row(0, android, {1280, 800}, 320) << 320.0;
+        // A typo stored by an older save must not put the login out of the window.
+        QTest::newRow("1600 stored for 160: automatic") << row(1600, android, {1280, 800}, 160) << 160.0;
+        QTest::newRow("16 stored for 160: automatic") << row(16, android, {960, 540}, 160) << 240.0;
+        QTest::newRow("negative stored: automatic") << row(-160, "Apple iOS", {1280, 800}, 320) << 160.0;
+        QTest::newRow("lowest in range") << row(80, android, {1280, 800}, 160) << 80.0;
     }
     void rule() {
         QFETCH(Inputs, in);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -246,6 +247,51 @@ private slots:
         const auto result = LoginCheck(settings()).press("maint", "maint-pw");
         QCOMPARE(result.outcome, Outcome::Failed);
         QVERIFY(balancesUntouched());
+    }
+
+    // A file whose first page is damaged fails every statement: the login tells that the
+    // file cannot be read, whatever pair is typed, and writes nothing to it.
+    void damagedFileIsToldAndLeftAlone_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("stored pair") << "12" << "pw 1";
+        QTest::newRow("OpenLogin") << "open" << "open-pw";
+        QTest::newRow("MaintenanceLogin") << "maint" << "maint-pw";
+        QTest::newRow("empty boxes") << "" << "";
+    }
+    void damagedFileIsToldAndLeftAlone() {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        DbStorageFile file;
+        BuildDB::run();
+        seedBalances(file);
+        QVERIFY(file.exec(QStringLiteral("INSERT INTO DeviceInfo (ID, USERNAME, Password) "
+                                         "VALUES (12, '12', '%1')").arg(m_storedHash)));
+        writeSettingsFile(QStringLiteral("[OpenLogin]\nUserName=open\nPassword=\"%1\"\n"
+                                         "[MaintenanceLogin]\nUserName=maint\nPassword=\"%2\"\n")
+                              .arg(m_openHash, m_maintHash));
+        Sql::closeConnection(Connection::sqlConnection);  // the last one: the log goes into the file
+        QVERIFY(!QFile::exists(file.path() + "-wal"));
+        {
+            QFile f(file.path());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray(100, 'x'));  // the header of the first page
+        }
+        QFile f(file.path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray damaged = f.readAll();
+        f.close();
+
+        LogIn view;
+        view.findChild<QLineEdit *>("TxtUserName")->setText(user);
+        view.findChild<QLineEdit *>("TxtPasword")->setText(password);
+        view.findChild<QPushButton *>("CmdLog")->click();
+        QCOMPARE(view.findChild<QLabel *>("TxtError")->text(), LoginCheck::UnreadableText);
+        QVERIFY(!Connection::StaticLoged);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), damaged);
+        QVERIFY(QFileInfo(file.path() + "-wal").size() == 0);
+        QVERIFY(!QFile::exists(file.path() + "-journal"));
     }
 
     void settingsFileIsReadFromTheConfigurationLocation() {

@@ -473,6 +473,37 @@ private slots:
         for (int i = 0; i < b.items()->size(); ++i) QCOMPARE(b.items()->record(i).Price, expected[i].Price);
     }
 
+    // The list shows the rows held for the sorts without a copy: a row written after a sort
+    // is the list's own, the held rows stay as read for the next sort, and a written row's
+    // record stays where it is while other rows are written.
+    void writtenRowsLeaveTheHeldRowsAlone() {
+        EntryFixture db;
+        ItemEntry entry;
+        ItemListBrowser b(&entry);
+        b.activate(1000, 800);
+        b.allItems();
+        b.sort(ItemLists::Order::CodeDescending);
+        ItemRowModel &m = *b.items();
+        QVERIFY(m.size() >= 3);
+        const double code = m.record(1).ItemCode;
+        ItemRecord written = m.record(1);
+        written.Qty = 7;
+        m.update(1, written, {7, 0, 0, 0, written.Price});
+        const ItemRecord *held = &m.record(1);
+        for (int r = 2; r < m.size(); ++r) m.update(r, m.record(r), {1, 0, 0, 0, 0});
+        QCOMPARE(&m.record(1), held);
+        QCOMPARE(held->Qty, 7.0);
+        QCOMPARE(m.shown(1).Qty, 7.0);
+        QCOMPARE(m.shown(0).Qty, 0.0);
+
+        b.sort(ItemLists::Order::NameAscending);
+        b.sort(ItemLists::Order::CodeDescending);
+        QCOMPARE(m.record(1).ItemCode, code);
+        QCOMPARE(m.record(1).Qty, 0.0);
+        QCOMPARE(m.shown(1).Qty, 0.0);
+        QCOMPARE(m.shown(2).Qty, 0.0);
+    }
+
     void searchWhenTheTextsCannotBeRead() {
         EntryFixture db;
         ItemEntry entry;

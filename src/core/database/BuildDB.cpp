@@ -542,7 +542,7 @@ const QList<BuildDB::Step> &BuildDB::steps() {
 
 BuildDB::Report BuildDB::runSteps(const QSqlDatabase &db, int first, int last) {
     Report report;
-    report.opened = db.isOpen();
+    report.opened = db.isOpen() && readable(db);
     if (!report.opened) return report;
     for (const Step &step : steps()) {
         if (step.number < first || step.number > last) continue;
@@ -562,6 +562,12 @@ BuildDB::Report BuildDB::run() {
     Connection::Connection = Storage::databasePath();
     Sql::openShared();
     return report;
+}
+
+bool BuildDB::readable(const QSqlDatabase &db, QString *error) {
+    bool ok = false;
+    Sql::scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &ok, error);
+    return ok;
 }
 
 bool BuildDB::addCustomerExternalCode() {

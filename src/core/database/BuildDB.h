@@ -26,7 +26,7 @@ public:
     };
 
     struct Report {
-        bool opened = false;  // false: the file could not be opened and no step ran
+        bool opened = false;  // false: the file could not be opened or read and no step ran
         QList<StepResult> steps;
         int count(Outcome outcome) const;
         const StepResult *step(int number) const;
@@ -52,6 +52,10 @@ public:
 
     // Runs steps first..last (by number) on `db`, leaving the connections alone.
     static Report runSteps(const QSqlDatabase &db, int first = 1, int last = lastStep);
+
+    // Whether `db` can be read at all: a damaged first page fails every statement, which the
+    // steps would take for work already done. Reads only.
+    static bool readable(const QSqlDatabase &db, QString *error = nullptr);
 
     // The login's own attempt, before run(), to add ExternalCode to Customers on a
     // connection of its own. False when the column exists or the table does not.
