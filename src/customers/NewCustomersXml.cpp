@@ -1,6 +1,7 @@
 #include "customers/NewCustomersXml.h"
 
 #include "core/Sql.h"
+#include "core/XmlGuard.h"
 #include "sync/PayloadXml.h"
 
 #include <QXmlStreamReader>
@@ -52,7 +53,7 @@ std::optional<int> confirmedCount(const QString &reply) {
     int depth = 0;
     int count = 0;
     while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
+        const QXmlStreamReader::TokenType token = XmlGuard::readNext(xml);
         if (token == QXmlStreamReader::StartElement) {
             if (++depth == 2 && xml.name() == QLatin1String("Customer")) ++count;
         } else if (token == QXmlStreamReader::EndElement) {

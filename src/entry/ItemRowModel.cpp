@@ -1,5 +1,7 @@
 #include "entry/ItemRowModel.h"
 
+#include <algorithm>
+
 ItemRowModel::ItemRowModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void ItemRowModel::reset() {
@@ -85,8 +87,15 @@ void ItemRowModel::update(int row, const ItemRecord &record, const ShownValues &
 
 QList<int> ItemRowModel::readRowsOf(double itemCode) const {
     QList<int> rows;
-    for (int r = 0; r < m_rows.size(); ++r)
-        if (m_rows.at(r).read && m_rows.at(r).record.ItemCode == itemCode) rows << r;
+    if (m_rowids.isEmpty()) {
+        // A row's own copy holds the same item as the shared record it was taken from.
+        for (int r = 0; r < m_count; ++r)
+            if (m_shared.at(m_positions.isEmpty() ? r : m_positions.at(r)).ItemCode == itemCode) rows << r;
+        return rows;
+    }
+    for (const auto &[r, row] : m_own)
+        if (row.record.ItemCode == itemCode) rows << r;
+    std::sort(rows.begin(), rows.end());
     return rows;
 }
 

@@ -1,5 +1,7 @@
 #include "receipts/StatementReplyXml.h"
 
+#include "core/XmlGuard.h"
+
 #include <QXmlStreamReader>
 
 namespace {
@@ -7,9 +9,9 @@ Statemnt readRow(QXmlStreamReader &xml) {
     Statemnt row;
     QString code;
     QString type;
-    while (xml.readNextStartElement()) {
+    while (XmlGuard::readNextStartElement(xml)) {
         const QStringView name = xml.name();
-        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        const QString text = XmlGuard::readElementText(xml, QXmlStreamReader::IncludeChildElements);
         if (name == u"date") row.Dat = text;
         else if (name == u"credit") row.Credit = text;
         else if (name == u"debit") row.Debit = text;
@@ -28,15 +30,15 @@ std::optional<QList<Statemnt>> StatementReplyXml::parse(const QString &reply) {
     // A text without any markup is a reply without rows, not a broken one.
     if (!reply.contains(u'<')) return rows;
     QXmlStreamReader xml(reply);
-    if (xml.readNextStartElement()) {
-        while (xml.readNextStartElement()) {
+    if (XmlGuard::readNextStartElement(xml)) {
+        while (XmlGuard::readNextStartElement(xml)) {
             if (xml.name() == u"Table1")
                 rows.append(readRow(xml));
             else
-                xml.skipCurrentElement();
+                XmlGuard::skipCurrentElement(xml);
         }
     }
-    while (!xml.atEnd() && !xml.hasError()) xml.readNext();
+    while (!xml.atEnd() && !xml.hasError()) XmlGuard::readNext(xml);
     if (xml.hasError()) return std::nullopt;
     return rows;
 }

@@ -243,6 +243,9 @@ private slots:
         QTest::newRow("plain text") << "1" << -1;
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("cut short") << "<Customers><Customer>" << -1;
+        // A declared entity would stand for many customers; no reply of ours carries one.
+        QTest::newRow("document type declaration")
+            << "<!DOCTYPE C [<!ENTITY c \"<Customer/>\">]><Customers>&c;&c;&c;</Customers>" << -1;
     }
     void replyCount() {
         QFETCH(QString, reply);

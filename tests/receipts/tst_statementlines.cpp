@@ -56,6 +56,9 @@ private slots:
         QTest::newRow("broken after good rows")
             << "<NewDataSet><Table1><code>1</code></Table1></NewDataSet><oops>" << false << Rows{};
         QTest::newRow("text then markup") << "Error: <b>down</b>" << false << Rows{};
+        QTest::newRow("document type declaration")
+            << "<!DOCTYPE r [<!ENTITY x \"xxxxxxxxxx\">]><r><Table1><note>&x;&x;&x;</note></Table1></r>" << false
+            << Rows{};
     }
     void reply() {
         QFETCH(QString, reply);
