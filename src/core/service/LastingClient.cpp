@@ -32,10 +32,10 @@ void LastingClient::sendClaimed(const QStringList &wireKeys, const Call &call, R
             const QStringList failures = record ? record(reply) : QStringList();
             // Off the wire once recorded, before any screen looks again.
             OnTheWire::instance().release(wireKeys);
-            if (!m_screen)
-                tell(failures);
-            else if (answered)
+            if (m_screen && answered)
                 answered(reply, failures);
+            else
+                tell(failures);  // no screen to tell what went wrong
             settled();
         },
         [this, wireKeys, faulted = std::move(faulted)](const QString &message) {
