@@ -7,6 +7,7 @@
 #include "sync/SentCheckXml.h"
 #include "sync/UnpostedQueryXml.h"
 #include "sync/UploadAcceptance.h"
+#include "sync/UploadDialogs.h"
 #include "sync/WarehouseListXml.h"
 
 #include <QtTest>
@@ -161,6 +162,37 @@ private slots:
         QCOMPARE(UploadFixture::status(f, 8, "O"), 0);
         QCOMPARE(f.scalar("SELECT Sign FROM Header").toString(), QString("iVBORsig"));
         QCOMPARE(syncChecker(f), QStringList({"O8"}));
+    }
+
+    // The answer marks the document only as it was when its message was built.
+    void acceptanceOfWhatWasSent_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("newOrder");  // a new order then takes the freed number
+        QTest::addColumn<QString>("status");  // afterwards, "-" for no header
+        QTest::newRow("unchanged") << "" << false << "1";
+        QTest::newRow("marked by a bulk answer meanwhile: still the rows sent") << "UPDATE Header SET Status = 1"
+                                                                                << false << "1";
+        QTest::newRow("a line edited") << "UPDATE StockTransactions SET QTY = 4" << false << "0";
+        QTest::newRow("deleted") << "DELETE FROM Header; DELETE FROM StockTransactions" << false << "-";
+        QTest::newRow("deleted, a new order under its number") << "DELETE FROM Header; DELETE FROM StockTransactions"
+                                                               << true << "0";
+    }
+    void acceptanceOfWhatWasSent() {
+        BuiltDb f;
+        QVERIFY(addMasterData(f) && addHeader(f, 8, "O") && addLine(f, 8, "O", 1, 1, 3, 2.5));
+        const std::optional<QByteArray> sent = UploadAcceptance::storedRows(Connection::sqlConnection, "O", 8);
+        QVERIFY(sent);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, newOrder);
+        QFETCH(QString, status);
+        for (const QString &sql : meanwhile.split("; ", Qt::SkipEmptyParts)) QVERIFY(f.exec(sql));
+        if (newOrder) QVERIFY(addHeader(f, 8, "O", "Sami") && addLine(f, 8, "O", 2, 1, 1, 4));
+        const bool marked = status == "1";
+        QString error;
+        QCOMPARE(UploadAcceptance::apply(Connection::sqlConnection, "O", 8, *sent, &error), marked);
+        QCOMPARE(error, marked ? QString() : QString::fromUtf8(UploadDialogs::ChangedWhileSent));
+        QCOMPARE(f.scalar("SELECT coalesce(group_concat(Status), '-') FROM Header").toString(), status);
+        QCOMPARE(syncChecker(f), marked ? QStringList{"O8"} : QStringList());
     }
 
     void acceptedReply_data() {
