@@ -95,7 +95,10 @@ void DailyRepRnd::send() {
     const QVariant serial = m_report.value(QStringLiteral("Serial"));
     const QVariant customer = m_report.value(QStringLiteral("Customer"));
     m_client->send(
-        {wireKey()}, [&payload, &device](Service &s, auto done, auto fault) { s.SaveDailyActivity(payload, device.toInt(), done, fault); },
+        {wireKey()},
+        [&payload, &device](Service &s, auto done, auto fault) {
+            s.SaveDailyActivity(payload, device.toInt(), done, fault);
+        },
         [serial, customer](const QString &) {
             QString error;
             const Sql::OwnConnection db;

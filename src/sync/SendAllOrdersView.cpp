@@ -125,7 +125,8 @@ void SendAllOrdersView::confirm() {
     }
     DisableAll();
     m_checks->send(
-        keys, [&](Service &s, auto done, auto fault) { s.CheckSent(SentCheckXml::build(asked, m_mainCode), done, fault); },
+        keys,
+        [&](Service &s, auto done, auto fault) { s.CheckSent(SentCheckXml::build(asked, m_mainCode), done, fault); },
         [asked](const QString &reply) {
             const std::optional<QList<SentCheckXml::Key>> held = SentCheckXml::confirmed(reply);
             if (!held) return QStringList();  // nothing settled; the next check asks again

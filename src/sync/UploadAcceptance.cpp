@@ -44,9 +44,9 @@ std::optional<QByteArray> storedRows(const QSqlDatabase &db, const QString &type
     const Sql::Params key{{QStringLiteral(":T"), type}, {QStringLiteral(":C"), code}};
     const auto rows = [&](const char *table, const QString &skip) {
         out << QString::fromLatin1(table);
-        return Sql::forEachRow(
-            db, QStringLiteral("SELECT * FROM %1 WHERE Type = :T AND Code = :C ORDER BY rowid").arg(QLatin1String(table)),
-            key, [&](const QSqlRecord &r) { add(r, skip); }, error);
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE Type = :T AND Code = :C ORDER BY rowid");
+        return Sql::forEachRow(db, sql.arg(QLatin1String(table)), key, [&](const QSqlRecord &r) { add(r, skip); },
+                               error);
     };
     if (!rows("Header", QStringLiteral("Status")) || !rows("StockTransactions", {}) || !rows("TblTransactions", {}))
         return std::nullopt;

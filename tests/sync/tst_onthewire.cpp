@@ -228,7 +228,8 @@ Detail openDetail(UploadScreens &s, Case c, const QString &type) {
     history->TxtCode()->setText("101");
     history->TxtType()->setText(type);
     history->TabV()->setSelectedIndex(CustomerHistoryHost::DetailTab);
-    auto *v = qobject_cast<CustomerDetailedView *>(history->TabV()->navigatorAt(CustomerHistoryHost::DetailTab)->activeView());
+    Navigator *tab = history->TabV()->navigatorAt(CustomerHistoryHost::DetailTab);
+    auto *v = qobject_cast<CustomerDetailedView *>(tab->activeView());
     if (!v) return {};
     return {v,
             [v](Change ch) {
@@ -293,7 +294,8 @@ private slots:
         const auto call = [](Service &sv, auto done, auto fault) { sv.SaveNewCustomers("x", done, fault); };
         QVERIFY(client->send(
             keys, call, [&](const QString &) { recordedWhile = OnTheWire::instance().keys(); return QStringList(); },
-            [&](const QString &, const QStringList &) { told << "answered"; }, [&](const QString &) { told << "fault"; }));
+            [&](const QString &, const QStringList &) { told << "answered"; },
+            [&](const QString &) { told << "fault"; }));
         QTRY_COMPARE(s.server.heldCount("SaveNewCustomers"), 1);
         // Another client, another screen: one key on the wire is enough to refuse the whole send.
         LastingClient other(nullptr);
@@ -333,7 +335,8 @@ private slots:
         };
         row("send list", Case::SendList, "SaveOrdersNew", "1", "", "1 1 O101", {"<Code>101</Code>"});
         row("resend, bulk", Case::Resend, "SaveOrdersNew", "<R><Order><Type>O</Type><Code>5</Code></Order></R>",
-            "SELECT group_concat(Type || Code || ':' || Status, ' ') FROM Header", "O1:1 O5:1", {" <Header> </Header>"});
+            "SELECT group_concat(Type || Code || ':' || Status, ' ') FROM Header", "O1:1 O5:1",
+            {" <Header> </Header>"});
         row("new customers", Case::NewCustomers, "SaveNewCustomers",
             "<Customers><Customer><Code>8</Code></Customer></Customers>",
             "SELECT group_concat(Code || ':' || Sync, ' ') FROM Customers", "8:0", {"<Code>8</Code>"});
@@ -352,7 +355,8 @@ private slots:
             QTest::newRow(name) << c << type << change << when << "SaveOrdersNew" << "1" << "" << after
                                 << QStringList{"<Code>101</Code>"} << dialogs;
         };
-        detail("archive, edit on the wire", Case::Detail, "O", Change::Edit, When::OnTheWire, "1 1 O101", {refusedWire});
+        detail("archive, edit on the wire", Case::Detail, "O", Change::Edit, When::OnTheWire, "1 1 O101",
+               {refusedWire});
         detail("archive, delete on the wire", Case::Detail, "O", Change::Delete, When::OnTheWire, "1 1 O101",
                {refusedWire});
         detail("archive, delete once sent", Case::Detail, "O", Change::Delete, When::Answered, "1 1 O101", {refusedSent});
