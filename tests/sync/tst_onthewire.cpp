@@ -23,6 +23,7 @@
 #include "sync/DocumentListModel.h"
 #include "sync/SendAll.h"
 #include "sync/SendAllOrdersView.h"
+#include "sync/ReopenDocRnd.h"
 #include "sync/SendDocRnd.h"
 #include "sync/UnPosted.h"
 #include "sync/UploadDialogs.h"
@@ -48,6 +49,7 @@ enum class Case {
     NewCustomersAndOneMore,
     DailyReport,
     SentCheck,
+    Reopen,         // the resend screen's re-open of an order the sent check asks about
     Detail,         // the archive's document detail
     HistoryDetail,  // the customer's order detail
     EditSaved,      // an edit opened before the send is saved while it travels
@@ -107,6 +109,12 @@ bool start(UploadScreens &s, Case c, const QString &type) {
         QTest::mouseClick(v->cards().first()->sendButton(), Qt::LeftButton);
         return true;
     }
+    case Case::Reopen:
+        if (!addMasterData(f) || !addHeader(f, 1, "O", "Ali", 1) ||
+            !f.exec("INSERT INTO SyncChecker (Code, Type) VALUES ('1', 'O')"))
+            return false;
+        s.server.setReply("GetUnPostedOrders", Reply::result("<D><Order><Code>1</Code></Order></D>"));
+        return openSendList(s) != nullptr;
     case Case::SentCheck: {
         // 102 was accepted earlier: the list asks the server whether it holds it.
         if (!addDocument(f, "O") || !addHeader(f, 102, "O", "Ali", 1) ||
@@ -189,6 +197,14 @@ bool tapAgain(UploadScreens &s, Case c) {
             return false;
         v->cell(0)->press();
         return QTest::qWaitFor([&] { return status(s.f, 101, "O") == 1; }, 5000);
+    }
+    case Case::Reopen: {
+        auto *v = s.push<UnPosted>("UnPosted");
+        if (!QTest::qWaitFor([&] { return v->rows()->rowCount() == 1; }, 5000)) return false;
+        const QModelIndex button = v->rows()->index(0, 0);
+        if (button.flags() & Qt::ItemIsEnabled || button.data().toString() != BeingSent) return false;
+        ReopenDocRnd(v).press("O", 1);
+        return v->partiesGrid->isEnabled();
     }
     case Case::Detail:
     case Case::HistoryDetail:
@@ -349,6 +365,11 @@ private slots:
             "1", {"<Customer>7</Customer>"});
         // The answer about 102 puts back only 102: 101, accepted while it travelled, stays sent.
         row("sent check", Case::SentCheck, "CheckSent", "", "", "1 1 O102,O101", {"<Code>102</Code>"});
+        // Put back to unsent while the server says it holds it, it would be sent again.
+        row("resend, re-open while asked about", Case::Reopen, "CheckSent",
+            "<D><ReturnTB><Type>O</Type><Code>1</Code></ReturnTB></D>",
+            "SELECT group_concat(Type || Code || ':' || Status) || ' ' || (SELECT count(*) FROM SyncChecker) FROM Header",
+            "O1:1 0", {"<Code>1</Code>"});
 
         const auto detail = [&](const char *name, Case c, const QString &type, Change change, When when,
                                 const QString &after, const QStringList &dialogs) {
