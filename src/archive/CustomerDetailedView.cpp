@@ -3,6 +3,7 @@
 #include "archive/CustomerHistoryHost.h"
 #include "archive/CustomerOrderDetail.h"
 #include "archive/DeleteConfirmCallout.h"
+#include "archive/DetailRefusal.h"
 #include "archive/DetailHead.h"
 #include "archive/DetailLinesModel.h"
 #include "archive/DocumentPictureCallout.h"
@@ -121,9 +122,16 @@ void CustomerDetailedView::InitOrder() { reopen(false); }
 
 void CustomerDetailedView::InitInvoice() { reopen(true); }
 
+bool CustomerDetailedView::refused(DocumentDetail::Change change) {
+    if (!DetailRefusal::told(m_db.get() ? &m_db->db() : nullptr, code(), type(), change, m_alert)) return false;
+    viewActivate();  // the buttons as the stored status has them now
+    return true;
+}
+
 void CustomerDetailedView::reopen(bool copy) {
     CustomerHistoryHost *host = CustomerHistoryHost::of(this);
     if (!m_db || !host) return;
+    if (!copy && refused(DocumentDetail::Change::Edit)) return;
     DocumentReopen::Request request;
     request.kind = copy ? DocumentReopen::Kind::Copy : DocumentReopen::Kind::Edit;
     request.code = code();
@@ -135,12 +143,14 @@ void CustomerDetailedView::reopen(bool copy) {
 }
 
 void CustomerDetailedView::askDelete() {
-    if (m_alert) return;
+    if (m_alert || refused(DocumentDetail::Change::Delete)) return;
     m_alert = DeleteConfirmCallout::open(Cmdd, this, QStringLiteral("هل تريد حذف الطلبية؟"),
                                          [this] { confirmDelete(); });
 }
 
 void CustomerDetailedView::confirmDelete() {
+    // Sent or on the wire since the callout opened: nothing is deleted, the detail stays.
+    if (refused(DocumentDetail::Change::Delete)) return;
     // Header and lines go together or not at all; the list then shows what is stored, and a
     // refused delete is told as the archive's detail tells it.
     QString error;
@@ -159,6 +169,7 @@ void CustomerDetailedView::CmdPrint_clickHandler() {
     request.type = type();
     request.customerName = TxtCustomer->text();
     request.readCustomer = false;
+    request.toStore = false;
     // The current document is replaced whether or not anything prints.
     if (DocumentReopen::run(*m_db, request).opened()) PrintInvoice(PriceQuotation::Mark, PriceQuotation::Title);
 }

@@ -72,6 +72,9 @@ private:
     QString code() const;
     QString type() const;
     void reopen(bool copy);
+    // Tells why `change` is refused for the order on screen and shows it again; false when
+    // it is allowed.
+    bool refused(DocumentDetail::Change change);
 
     std::unique_ptr<Sql::OwnConnection> m_db;
     DetailLinesModel *m_model;

@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveHost.h"
 #include "archive/DeleteConfirmCallout.h"
+#include "archive/DetailRefusal.h"
 #include "archive/DetailHead.h"
 #include "archive/DetailLinesModel.h"
 #include "archive/DocumentPictureCallout.h"
@@ -101,13 +102,21 @@ void DetailStockView::back() {
     if (tab >= 0) host->TabV()->setSelectedIndex(tab);
 }
 
+bool DetailStockView::refused(DocumentDetail::Change change) {
+    if (!DetailRefusal::told(m_db.get() ? &m_db->db() : nullptr, code(), type(), change, m_alert)) return false;
+    viewActivate();  // the buttons as the stored status has them now
+    return true;
+}
+
 void DetailStockView::askDelete() {
-    if (m_alert) return;
+    if (m_alert || refused(DocumentDetail::Change::Delete)) return;
     m_alert = DeleteConfirmCallout::open(Cmdd, this, QStringLiteral("هل تريد حذف المستند؟"),
                                          [this] { confirmDelete(); });
 }
 
 void DetailStockView::confirmDelete() {
+    // Sent or on the wire since the callout opened: nothing is deleted, the detail stays.
+    if (refused(DocumentDetail::Change::Delete)) return;
     // A failed delete removes nothing; the orders list then still shows the document, and
     // the representative is told why.
     QString error;
@@ -119,6 +128,7 @@ void DetailStockView::confirmDelete() {
 }
 
 void DetailStockView::unpost() {
+    if (refused(DocumentDetail::Change::Unpost)) return;
     // A refused un-post leaves the document sent; the representative is told why.
     QString error;
     if (m_db && !DocumentDetail::unpost(*m_db, code(), type(), &error))
@@ -137,6 +147,7 @@ void DetailStockView::reopen(bool loading) {
     request.type = type();
     request.customerName = TxtCustomer->text();
     request.showMainTab = 1;
+    if (refused(loading ? DocumentDetail::Change::Loading : DocumentDetail::Change::Edit)) return;
     const DocumentReopen::Result result = DocumentReopen::run(*m_db, request);
     if (result.opened() && navigator()) navigator()->pushView(QStringLiteral("ListViewTab"), result.navigation);
 }

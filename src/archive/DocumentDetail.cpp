@@ -2,6 +2,7 @@
 
 #include "core/Sql.h"
 #include "core/Text.h"
+#include "core/service/OnTheWire.h"
 #include "core/records/StockTrans.h"
 
 #include <QSqlRecord>
@@ -83,10 +84,28 @@ bool DocumentDetail::showUnit2(const QSqlDatabase &db) {
     return Sql::scalar(db, QStringLiteral("SELECT count(*) FROM Settings WHERE ShowUnit2 = 1")).toLongLong() > 0;
 }
 
+QString DocumentDetail::refusal(const QSqlDatabase &db, const QString &code, const QString &type, Change change) {
+    if (OnTheWire::instance().contains(OnTheWire::document(type, code))) return OnTheWireRefusal;
+    if (change == Change::Loading || change == Change::Unpost) return {};
+    // Every stored header of the key, its customer known or not.
+    QList<int> statuses;
+    QString error;
+    if (!Sql::forEachRow(db, QStringLiteral("SELECT Status FROM Header WHERE Code = :T1 AND Type = :T2"),
+                         key(code, type), [&](const QSqlRecord &r) { statuses << r.value(0).toInt(); }, &error))
+        return error;
+    const DetailButtons shown = buttons(type, statuses);
+    return (change == Change::Delete ? shown.Cmdd : shown.CmdEdit) ? QString() : SentRefusal;
+}
+
 bool DocumentDetail::remove(const QSqlDatabase &db, const QString &code, const QString &type, QString *error) {
     Sql::Transaction transaction(db);
     if (!transaction.ok()) {
         if (error) *error = QStringLiteral("تعذر بدء الحفظ في قاعدة البيانات");
+        return false;
+    }
+    // Asked in the transaction that deletes, so the status cannot change in between.
+    if (const QString refused = refusal(db, code, type, Change::Delete); !refused.isEmpty()) {
+        if (error) *error = refused;
         return false;
     }
     // One transaction: lines left behind a deleted header would pass to the next document
@@ -99,6 +118,10 @@ bool DocumentDetail::remove(const QSqlDatabase &db, const QString &code, const Q
 }
 
 bool DocumentDetail::unpost(const QSqlDatabase &db, const QString &code, const QString &type, QString *error) {
+    if (const QString refused = refusal(db, code, type, Change::Unpost); !refused.isEmpty()) {
+        if (error) *error = refused;
+        return false;
+    }
     return Sql::exec(db, QStringLiteral("UPDATE Header SET Status = 0 WHERE Code = :T1 AND Type = :T2"),
                      key(code, type), error);
 }

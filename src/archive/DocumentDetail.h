@@ -66,12 +66,18 @@ public:
     // Whether any Settings row has ShowUnit2 1; false on an error.
     static bool showUnit2(const QSqlDatabase &db);
 
+    // What the server may hold is not changed: a document on the wire, or one that is sent as
+    // its stored status says at the moment asked (the buttons' rule: an approved order keeps
+    // its delete and edit), is refused. The message that says why; empty when allowed.
+    enum class Change { Delete, Edit, Loading, Unpost };
+    static QString refusal(const QSqlDatabase &db, const QString &code, const QString &type, Change change);
+
     // Deletes the Header and StockTransactions rows of (Code, Type) in one transaction:
-    // both or neither. False (nothing deleted) on a failure.
+    // both or neither. False (nothing deleted) on a failure or a refusal.
     static bool remove(const QSqlDatabase &db, const QString &code, const QString &type,
                        QString *error = nullptr);
     // Status 0 on the Header rows of (Code, Type): the document counts as not sent again.
-    // False (nothing changed) on a failure.
+    // False (nothing changed) on a failure, or while the document is on the wire.
     static bool unpost(const QSqlDatabase &db, const QString &code, const QString &type,
                        QString *error = nullptr);
 
@@ -79,6 +85,10 @@ public:
     static inline const QString ErrorTitle = QStringLiteral("خطأ");
     static inline const QString DeleteFailed = QStringLiteral("تعذر حذف المستند: ");
     static inline const QString UnpostFailed = QStringLiteral("تعذر إلغاء ترحيل المستند: ");
+    static inline const QString RefusedTitle = QStringLiteral("تنبيه");
+    static inline const QString OnTheWireRefusal =
+        QStringLiteral("المستند قيد الإرسال إلى الخادم، انتظر جوابه ثم أعد المحاولة");
+    static inline const QString SentRefusal = QStringLiteral("المستند مرحل إلى الخادم فلا يمكن حذفه أو تعديله");
 
     // Picture of the item's Item row, the last read winning; no value without a row.
     static std::optional<QByteArray> picture(const QSqlDatabase &db, const QVariant &itemCode);

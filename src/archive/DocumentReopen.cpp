@@ -1,5 +1,6 @@
 #include "archive/DocumentReopen.h"
 
+#include "archive/DocumentDetail.h"
 #include "core/Connection.h"
 #include "core/DocumentKinds.h"
 #include "core/Order.h"
@@ -20,6 +21,15 @@ double numberOr0(const QSqlRecord &r, const char *name) {
 
 DocumentReopen::Result DocumentReopen::run(const QSqlDatabase &db, const Request &request) {
     Result result;
+    if (request.toStore && request.kind != Kind::Copy) {
+        result.refusal = DocumentDetail::refusal(
+            db, request.code, request.type,
+            request.kind == Kind::Loading ? DocumentDetail::Change::Loading : DocumentDetail::Change::Edit);
+        if (!result.refusal.isEmpty()) {
+            result.outcome = Outcome::Refused;
+            return result;
+        }
+    }
     // The earlier document in memory is dropped before anything is read.
     Order::Ord = OrderClass();
     OrderClass &doc = Order::Ord;

@@ -3,7 +3,8 @@
 // by one rebuilt from the stored Header and StockTransactions rows and marked edit, so that
 // the checkout's save replaces the stored rows. Edit and loading keep the type and code; the
 // copy becomes the next sales invoice. Nothing is written; the caller opens the entry frame
-// with the navigation data when the result says so.
+// with the navigation data when the result says so. An edit or loading of a document on the
+// wire or sent (DocumentDetail::refusal) is refused and leaves the current document alone.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -22,6 +23,7 @@ public:
         NoLines,     // it keeps the rebuilt header
         NoCustomer,  // it keeps header and lines, without the price list
         NoNumber,    // a copy whose number cannot be formed: a fresh document again
+        Refused,     // an edit or loading of what the server may hold: nothing is replaced
     };
 
     struct Request {
@@ -31,10 +33,13 @@ public:
         QString customerName;  // TxtCustomer of the calling screen
         int showMainTab = 1;   // 1 from the archive, 0 from the customer history
         bool readCustomer = true;  // the quotation print rebuilds without the price list
+        // An edit or loading is saved back over the stored rows; the quotation print only reads.
+        bool toStore = true;
     };
     struct Result {
         Outcome outcome = Outcome::NoHeader;
         QVariantMap navigation;  // {Nam, Cod, ShowMainTab} for ListViewTab when Opened
+        QString refusal;         // why, when Refused
         bool opened() const { return outcome == Outcome::Opened; }
     };
 

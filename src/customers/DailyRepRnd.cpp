@@ -3,10 +3,12 @@
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
 #include "core/service/LastingClient.h"
+#include "core/service/OnTheWire.h"
 #include "customers/CustomerDialogs.h"
 #include "customers/DailyActivityXml.h"
 #include "customers/DailyReportStore.h"
 #include "platform/MobileServices.h"
+#include "sync/UploadDialogs.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -56,6 +58,20 @@ DailyRepRnd::DailyRepRnd(QWidget *parent)
     m_send->setObjectName(QStringLiteral("CmdSend"));
     grid->addWidget(m_send, i / 2 + 1, 0, 1, 4);
     connect(m_send, &QPushButton::clicked, this, &DailyRepRnd::send);
+    connect(&OnTheWire::instance(), &OnTheWire::changed, this, [this](const QString &key) {
+        if (key == wireKey()) showOnTheWire();
+    });
+}
+
+QString DailyRepRnd::wireKey() const {
+    return OnTheWire::dailyReport(m_report.value(QStringLiteral("Serial")).toString());
+}
+
+void DailyRepRnd::showOnTheWire() {
+    // The report carries no serial to the server: a second copy could not be told apart.
+    const bool sending = OnTheWire::instance().contains(wireKey());
+    m_send->setEnabled(!sending);
+    m_send->setText(sending ? QString::fromUtf8(UploadDialogs::BeingSent) : QStringLiteral("إرسال"));
 }
 
 Service *DailyRepRnd::service() const { return m_client->service(); }
@@ -63,9 +79,11 @@ Service *DailyRepRnd::service() const { return m_client->service(); }
 void DailyRepRnd::setReport(const QSqlRecord &report) {
     m_report = report;
     for (const Field &f : kFields) m_fields.value(QLatin1String(f.column))->setText(shown(report, f.column));
+    showOnTheWire();
 }
 
 void DailyRepRnd::send() {
+    if (OnTheWire::instance().contains(wireKey())) return;
     QVariant device;
     QString payload;
     {
@@ -77,7 +95,10 @@ void DailyRepRnd::send() {
     const QVariant serial = m_report.value(QStringLiteral("Serial"));
     const QVariant customer = m_report.value(QStringLiteral("Customer"));
     m_client->send(
-        [&payload, &device](Service &s, auto done, auto fault) { s.SaveDailyActivity(payload, device.toInt(), done, fault); },
+        {wireKey()},
+        [&payload, &device](Service &s, auto done, auto fault) {
+            s.SaveDailyActivity(payload, device.toInt(), done, fault);
+        },
         [serial, customer](const QString &) {
             QString error;
             const Sql::OwnConnection db;

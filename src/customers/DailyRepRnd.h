@@ -1,7 +1,7 @@
 #pragma once
 // The card of one final daily visit report in the send list, with its own web-service client.
 // The client outlives the card: a reply that comes after the list was left still marks the
-// report sent.
+// report sent. While the report is on the wire its send button does nothing.
 
 #include <QHash>
 #include <QSqlRecord>
@@ -29,6 +29,10 @@ signals:
     void sent();
 
 private:
+    QString wireKey() const;
+    // A report on the wire shows as being sent, its button disabled.
+    void showOnTheWire();
+
     QSqlRecord m_report;
     LastingClient *m_client;
     QPushButton *m_send;

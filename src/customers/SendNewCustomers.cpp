@@ -2,10 +2,12 @@
 
 #include "core/Sql.h"
 #include "core/service/LastingClient.h"
+#include "core/service/OnTheWire.h"
 #include "customers/CustomerDialogs.h"
 #include "core/database/ConfigTables.h"
 #include "customers/NewCustomersXml.h"
 #include "platform/ViewRegistry.h"
+#include "sync/UploadDialogs.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -34,7 +36,12 @@ void SendNewCustomers::creationComplete() {
     layout->addWidget(er);
     layout->addWidget(CmdAdd);
     connect(CmdAdd, &QPushButton::clicked, this, &SendNewCustomers::send);
+    connect(&OnTheWire::instance(), &OnTheWire::changed, this, [this](const QString &key) {
+        if (key.startsWith(OnTheWire::newCustomer(QString()))) fill();
+    });
 }
+
+QString SendNewCustomers::wireKey(const QVariant &code) { return OnTheWire::newCustomer(code.toString()); }
 
 void SendNewCustomers::viewActivate() {
     const Sql::OwnConnection db;
@@ -48,32 +55,52 @@ void SendNewCustomers::fill() {
     Lst->clear();
     const Sql::OwnConnection db;
     for (const QSqlRecord &r : NewCustomersXml::waiting(db, true)) {
-        auto *item = new QListWidgetItem(
-            QStringLiteral("%1  %2").arg(r.value(QStringLiteral("Code")).toString(),
-                                         r.value(QStringLiteral("Name")).toString()),
-            Lst);
-        item->setData(Qt::UserRole, r.value(QStringLiteral("Code")));
+        const QVariant code = r.value(QStringLiteral("Code"));
+        QString text = QStringLiteral("%1  %2").arg(code.toString(), r.value(QStringLiteral("Name")).toString());
+        if (OnTheWire::instance().contains(wireKey(code)))
+            text += QStringLiteral("  (") + QString::fromUtf8(UploadDialogs::BeingSent) + u')';
+        auto *item = new QListWidgetItem(text, Lst);
+        item->setData(Qt::UserRole, code);
     }
+    // Nothing to send while every customer waiting is on the wire.
+    bool anyWaiting = false;
+    CmdAdd->setEnabled(!sendable(db, &anyWaiting).isEmpty() || !anyWaiting);
+}
+
+QList<QSqlRecord> SendNewCustomers::sendable(const QSqlDatabase &db, bool *anyWaiting) {
+    QList<QSqlRecord> out = NewCustomersXml::waiting(db, false);
+    if (anyWaiting) *anyWaiting = !out.isEmpty();
+    out.removeIf([](const QSqlRecord &r) {
+        return OnTheWire::instance().contains(wireKey(r.value(QStringLiteral("Code"))));
+    });
+    return out;
 }
 
 void SendNewCustomers::send() {
     if (!m_device.isValid()) return;
-    er->clear();
-    bsy->show();
+    // Customers already on the wire stay out of the request: they go once, with their own answer.
     NewCustomersXml::Payload payload;
     {
         const Sql::OwnConnection db;
-        payload = NewCustomersXml::build(db, m_device);
+        bool anyWaiting = false;
+        const QList<QSqlRecord> customers = sendable(db, &anyWaiting);
+        if (anyWaiting && customers.isEmpty()) return;  // every one of them is on the wire
+        payload = NewCustomersXml::build(customers, m_device);
     }
     const QList<QVariant> codes = payload.codes;
-    m_client->send([&payload](Service &s, auto done, auto fault) { s.SaveNewCustomers(payload.text, done, fault); },
-                   [codes](const QString &reply) { return record(reply, codes); },
-                   [this](const QString &, const QStringList &failures) {
-                       bsy->hide();
-                       if (!failures.isEmpty()) er->setText(failures.first());
-                       fill();
-                   },
-                   [this](const QString &message) { failed(message); });
+    QStringList keys;
+    for (const QVariant &code : codes) keys << wireKey(code);
+    er->clear();
+    bsy->show();
+    m_client->send(
+        keys, [&payload](Service &s, auto done, auto fault) { s.SaveNewCustomers(payload.text, done, fault); },
+        [codes](const QString &reply) { return record(reply, codes); },
+        [this](const QString &, const QStringList &failures) {
+            bsy->hide();
+            if (!failures.isEmpty()) er->setText(failures.first());
+            fill();
+        },
+        [this](const QString &message) { failed(message); });
 }
 
 QStringList SendNewCustomers::record(const QString &reply, const QList<QVariant> &codes) {

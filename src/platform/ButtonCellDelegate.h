@@ -1,6 +1,7 @@
 #pragma once
 // A grid cell drawn as a push button; a tap on it reports the row's index. Only the rows in
-// view are painted, and a disabled grid takes no taps.
+// view are painted, and a disabled grid takes no taps. A cell whose item is disabled is drawn
+// disabled, with the item's text when it has one, and takes no taps either.
 
 #include <QStyledItemDelegate>
 

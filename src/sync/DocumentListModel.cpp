@@ -1,6 +1,8 @@
 #include "sync/DocumentListModel.h"
 
+#include "core/service/OnTheWire.h"
 #include "platform/CaptionHeaderRenderer.h"
+#include "sync/UploadDialogs.h"
 
 #include <QHeaderView>
 #include <QScroller>
@@ -22,6 +24,16 @@ void DocumentListModel::setRows(const QList<DocumentListRow> &rows) {
             cells << cell;
         }
         appendRow(cells);
+    }
+    showOnTheWire();
+}
+
+void DocumentListModel::showOnTheWire() {
+    for (int row = 0; row < rowCount(); ++row) {
+        QStandardItem *button = item(row, 0);
+        const bool sending = OnTheWire::instance().contains(OnTheWire::document(typeAt(row), codeAt(row).toString()));
+        button->setEnabled(!sending);
+        button->setText(sending ? QString::fromUtf8(UploadDialogs::BeingSent) : QString());
     }
 }
 

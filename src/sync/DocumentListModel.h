@@ -15,7 +15,10 @@ public:
 
     explicit DocumentListModel(QObject *parent = nullptr);
 
+    // The rows; a row whose document is on the wire shows as being sent, its button disabled.
     void setRows(const QList<DocumentListRow> &rows);
+    // Shows again which rows are on the wire.
+    void showOnTheWire();
     QString typeAt(int row) const;
     QVariant codeAt(int row) const;
 

@@ -16,14 +16,16 @@ const QString HeaderQuery = QStringLiteral(
     " FROM Header h INNER JOIN Customers c ON c.Code = h.Customer"
     " WHERE h.Status = 0 AND h.Type = :T AND h.Code = :C ORDER BY h.rowid");
 
-// Receipt lines keep their stored order; stock lines go by line number.
+// Receipt lines keep their stored order; stock lines go by line number. A stock line whose
+// item (or category) a later download removed still travels, with an empty name: the server
+// reads the item by its code, and a line left out would be lost to it once marked sent.
 const QString ReceiptLines = QStringLiteral(
     "SELECT Code, Type, Amount, PaymentType, CheqNo, DueDate, Bank, Branch, Remarks, CRDB,"
     " BankAccountCode FROM TblTransactions WHERE Code = :C AND Type = :T ORDER BY rowid");
 const QString StockLines = QStringLiteral(
-    "SELECT s.Code, s.Type, s.ItemCode, n.%1 AS ItemName, s.QTY, s.Bonos, s.Price, s.Price2,"
-    " s.Equivalance, s.Discount, s.Remarks, s.Remarks2 FROM StockTransactions s"
-    " INNER JOIN %2 n ON n.%3 = s.ItemCode WHERE s.Code = :C AND s.Type = :T"
+    "SELECT s.Code, s.Type, s.ItemCode, CASE WHEN n.rowid IS NULL THEN '' ELSE n.%1 END AS ItemName,"
+    " s.QTY, s.Bonos, s.Price, s.Price2, s.Equivalance, s.Discount, s.Remarks, s.Remarks2"
+    " FROM StockTransactions s LEFT JOIN %2 n ON n.%3 = s.ItemCode WHERE s.Code = :C AND s.Type = :T"
     " ORDER BY s.LiNumber, s.rowid");
 
 constexpr const char *ReceiptChildren[] = {"Code", "Type", "Amount", "PaymentType", "CheqNo", "DueDate",

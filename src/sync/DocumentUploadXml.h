@@ -16,7 +16,7 @@ struct Message {
     enum class Outcome {
         Ready,     // `text` is the message
         NoHeader,  // no unsent header of that key with a stored customer
-        NoLines,   // a receipt without lines, or a document with no line left after the join
+        NoLines,   // a receipt, count or stock document without lines
         Failed,    // a query failed; `error` holds the driver's text
     };
     Outcome outcome = Outcome::Failed;

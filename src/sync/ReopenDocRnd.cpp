@@ -1,9 +1,12 @@
 #include "sync/ReopenDocRnd.h"
 
 #include "core/Sql.h"
+#include "core/service/OnTheWire.h"
 #include "sync/UnPosted.h"
 
 void ReopenDocRnd::press(const QString &type, const QVariant &code) {
+    // The server may be about to hold it: it is not marked unsent meanwhile.
+    if (OnTheWire::instance().contains(OnTheWire::document(type, code.toString()))) return;
     m_screen->DisableAll();
     const Sql::OwnConnection db;
     QString error;

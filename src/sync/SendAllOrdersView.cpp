@@ -1,6 +1,8 @@
 #include "sync/SendAllOrdersView.h"
 
 #include "core/Sql.h"
+#include "core/service/LastingClient.h"
+#include "core/service/OnTheWire.h"
 #include "core/service/Service.h"
 #include "platform/ActionBar.h"
 #include "platform/ButtonCellDelegate.h"
@@ -31,7 +33,7 @@ namespace {
 constexpr int UploadIdleTimeoutMs = 2000000;
 }
 
-SendAllOrdersView::SendAllOrdersView() : m_service(new Service(this)) {}
+SendAllOrdersView::SendAllOrdersView() : m_service(new Service(this)), m_checks(new LastingClient(this)) {}
 
 SendAllOrdersView::~SendAllOrdersView() = default;
 
@@ -52,6 +54,7 @@ void SendAllOrdersView::creationComplete() {
         if (SendDocRnd *c = cell(index.row())) c->press();
     });
     main->addWidget(partiesGrid, 1);
+    connect(&OnTheWire::instance(), &OnTheWire::changed, m_model, &DocumentListModel::showOnTheWire);
     bsy = UploadWidgets::busyBar(content());
     main->addWidget(bsy);
     er = UploadWidgets::errorLine(content());
@@ -106,21 +109,43 @@ void SendAllOrdersView::confirm() {
         er->setText(error);
         return;
     }
-    if (recorded->isEmpty()) {
+    // A document on the wire is left out: its answer replaces its row. The others stay on the
+    // wire until the answer is recorded, so none is sent, un-posted or changed meanwhile.
+    QList<SentCheckXml::Key> asked;
+    QStringList keys;
+    for (const SentCheckXml::Key &k : *recorded) {
+        const QString key = OnTheWire::document(k.first, k.second);
+        if (OnTheWire::instance().contains(key) || keys.contains(key)) continue;
+        asked << k;
+        keys << key;
+    }
+    if (asked.isEmpty()) {
         firstFill();
         return;
     }
     DisableAll();
-    m_service->CheckSent(
-        SentCheckXml::build(*recorded, m_mainCode),
-        [this](const QString &reply) {
+    m_checks->send(
+        keys,
+        [&](Service &s, auto done, auto fault) { s.CheckSent(SentCheckXml::build(asked, m_mainCode), done, fault); },
+        [asked](const QString &reply) {
             const std::optional<QList<SentCheckXml::Key>> held = SentCheckXml::confirmed(reply);
-            if (!held || !m_db || !SentCheckXml::settle(*m_db, *held)) return;
-            bsy->hide();
-            firstFill();
-            EnableAll();
+            if (!held) return QStringList();  // nothing settled; the next check asks again
+            QString error;
+            const Sql::OwnConnection db;
+            if (SentCheckXml::settle(db, asked, *held, &error)) return QStringList();
+            return QStringList{QString::fromUtf8(UploadDialogs::CheckNotRecorded) + error};
         },
+        [this](const QString &reply, const QStringList &failures) { confirmed(reply, failures); },
         [this](const QString &message) { fault(message); });
+}
+
+void SendAllOrdersView::confirmed(const QString &reply, const QStringList &failures) {
+    // An answer that could not be read or recorded leaves the list shut until the next check.
+    if (!failures.isEmpty()) er->setText(failures.first());
+    if (!failures.isEmpty() || !SentCheckXml::confirmed(reply)) return;
+    bsy->hide();
+    firstFill();
+    EnableAll();
 }
 
 void SendAllOrdersView::firstFill() {

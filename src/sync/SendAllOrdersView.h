@@ -1,7 +1,9 @@
 #pragma once
 // The upload hub's list of unsent documents. Each activation first has the server confirm
 // the documents it accepted earlier (those it does not confirm go back to unsent), then lists
-// every unsent document with a send cell per row, and fetches the server's warehouses.
+// every unsent document with a send cell per row, and fetches the server's warehouses. The
+// documents a question asks about are on the wire until its answer is recorded, and a row
+// whose document is on the wire shows as being sent.
 
 #include "platform/View.h"
 #include "sync/SendListHost.h"
@@ -10,6 +12,7 @@
 #include <memory>
 
 class DocumentListModel;
+class LastingClient;
 class QLabel;
 class QListView;
 class QNetworkAccessManager;
@@ -50,6 +53,7 @@ protected:
 
 private:
     void confirm();
+    void confirmed(const QString &reply, const QStringList &failures);
     void firstFill();
     void showList(bool rounded);
     void warehousesReplied(const QString &reply);
@@ -60,6 +64,7 @@ private:
 
     DocumentListModel *m_model = nullptr;
     Service *m_service;
+    LastingClient *m_checks;  // the confirmation, whose answer must be recorded
     std::unique_ptr<Sql::OwnConnection> m_db;
     QHash<QString, SendDocRnd *> m_cells;
     qint64 m_mainCode = 0;

@@ -2,7 +2,8 @@
 // The send cell of one row of the send list: a press uploads the row's document and, on the
 // server's "1", marks it sent. The call belongs to a client that outlives the cell, so an
 // answer that arrives after the list was left is still recorded. While the list is there it
-// takes taps again afterwards, whatever the outcome.
+// takes taps again afterwards, whatever the outcome. While the document is on the wire a
+// press does nothing, and the answer marks only the document as it was sent.
 
 #include <QObject>
 #include <QString>
@@ -27,7 +28,9 @@ public:
 private:
     // What the server's answer does to the document, on a connection of its own; the
     // messages that tell what went wrong (none when it was marked sent).
-    static QStringList record(const QString &type, const QVariant &code, const QString &reply);
+    static QStringList record(const QString &type, const QVariant &code, const QByteArray &sentRows,
+                              const QString &reply);
+    QString wireKey() const;
     void failed();
     static void tell(const QString &title, const QString &message, const QString &then = {});
 

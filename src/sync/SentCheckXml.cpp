@@ -4,6 +4,7 @@
 #include "sync/PayloadXml.h"
 #include "sync/ReplyRows.h"
 
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace SentCheckXml {
@@ -38,22 +39,28 @@ std::optional<QList<Key>> confirmed(const QString &reply) {
     return out;
 }
 
-bool settle(const QSqlDatabase &db, const QList<Key> &confirmed, QString *error) {
-    {
-        Sql::Transaction t(db);
-        for (const Key &k : confirmed)
-            if (!Sql::exec(db, QStringLiteral("DELETE FROM SyncChecker WHERE Type = :T AND Code = :C"),
-                           {{QStringLiteral(":T"), k.first}, {QStringLiteral(":C"), k.second}}, error))
-                return false;
-        if (!t.commit()) return false;
+bool settle(const QSqlDatabase &db, const QList<Key> &asked, const QList<Key> &confirmed, QString *error) {
+    Sql::Transaction t(db);
+    if (!t.ok()) {
+        if (error) *error = db.lastError().text();
+        return false;
     }
-    const std::optional<QList<Key>> left = recorded(db);
-    if (!left) return true;
-    for (const Key &k : *left)
-        if (!Sql::exec(db, QStringLiteral("UPDATE Header SET Status = 0 WHERE Type = :T AND Code = :C"),
-                       {{QStringLiteral(":T"), k.first}, {QStringLiteral(":C"), k.second}}))
-            break;
-    return true;
+    for (const Key &k : confirmed)
+        if (!Sql::exec(db, QStringLiteral("DELETE FROM SyncChecker WHERE Type = :T AND Code = :C"),
+                       {{QStringLiteral(":T"), k.first}, {QStringLiteral(":C"), k.second}}, error))
+            return false;
+    // Only what is still recorded: the rows the answer confirmed are gone by now.
+    for (const Key &k : asked)
+        if (!Sql::exec(db,
+                       QStringLiteral("UPDATE Header SET Status = 0 WHERE Type = :T AND Code = :C AND EXISTS"
+                                      " (SELECT 1 FROM SyncChecker WHERE Type = :RT AND Code = :RC)"),
+                       {{QStringLiteral(":T"), k.first}, {QStringLiteral(":C"), k.second},
+                        {QStringLiteral(":RT"), k.first}, {QStringLiteral(":RC"), k.second}},
+                       error))
+            return false;
+    if (t.commit()) return true;
+    if (error) *error = db.lastError().text();
+    return false;
 }
 
 }  // namespace SentCheckXml

@@ -21,9 +21,11 @@ QString build(const QList<Key> &recorded, qint64 device);
 // The documents the answer confirms; no value for markup that is not well-formed.
 std::optional<QList<Key>> confirmed(const QString &reply);
 
-// Drops the confirmed rows, then puts every document still recorded back to status 0 (its
-// row stays). False, with nothing changed, when dropping fails; a failing status update
-// ends the updates and is otherwise ignored.
-bool settle(const QSqlDatabase &db, const QList<Key> &confirmed, QString *error = nullptr);
+// Drops the confirmed rows, then puts each document the question asked about (`asked`) that is
+// still recorded back to status 0 (its row stays). A row recorded after the question left is
+// not touched: the next check asks about it. One transaction: false, with nothing changed,
+// when a write fails.
+bool settle(const QSqlDatabase &db, const QList<Key> &asked, const QList<Key> &confirmed,
+            QString *error = nullptr);
 
 }  // namespace SentCheckXml

@@ -3,6 +3,7 @@
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
 #include "core/service/LastingClient.h"
+#include "core/service/OnTheWire.h"
 #include "platform/ActionBar.h"
 #include "platform/ButtonCellDelegate.h"
 #include "platform/MobileServices.h"
@@ -69,10 +70,22 @@ void UnPosted::creationComplete() {
     ww3->setEnabled(false);  // until a warehouse answer lists none, or a failed export
     root->addLayout(side, 1);
     for (QPushButton *b : {Cmd, ww0, ww3}) connect(b, &QPushButton::clicked, this, &UnPosted::startSend);
+    connect(&OnTheWire::instance(), &OnTheWire::changed, this, [this] {
+        m_model->showOnTheWire();
+        showBulkOnTheWire();
+    });
+}
+
+void UnPosted::showBulkOnTheWire() {
+    // A bulk send left behind by an earlier screen is still waiting for its answer.
+    const bool waiting = OnTheWire::instance().contains(OnTheWire::bulkSend());
+    Cmd->setEnabled(!waiting);
+    ww0->setEnabled(!waiting);
 }
 
 void UnPosted::viewActivate() {
     m_sending = false;
+    showBulkOnTheWire();
     ww2->setText(UploadWidgets::networkState());
     WebRequests::setIdleTimeoutMs(IdleTimeoutMs);
     m_db = std::make_unique<Sql::OwnConnection>();
@@ -125,7 +138,7 @@ void UnPosted::EnableAll() { partiesGrid->setEnabled(true); }
 void UnPosted::showError(const QString &text) { er->setText(text); }
 
 void UnPosted::startSend() {
-    if (m_sending) return;
+    if (m_sending || OnTheWire::instance().contains(OnTheWire::bulkSend())) return;
     m_sending = true;
     Cmd->hide();
     bsy->show();
@@ -146,12 +159,16 @@ void UnPosted::continueSend() {
     ww3->hide();
     bsy->show();
     // The bulk send carries no document: the server answers what it holds.
-    m_bulk->send(
-        [](Service &s, auto done, auto fault) {
-            s.SaveOrdersNew(QString::fromLatin1(DocumentUploadXml::EmptyMessage), done, fault);
-        },
-        &UnPosted::recordBulk, [this](const QString &, const QStringList &failures) { bulkReplied(failures); },
-        [this](const QString &message) { fault(message); });
+    if (!m_bulk->send(
+            {OnTheWire::bulkSend()},
+            [](Service &s, auto done, auto fault) {
+                s.SaveOrdersNew(QString::fromLatin1(DocumentUploadXml::EmptyMessage), done, fault);
+            },
+            &UnPosted::recordBulk, [this](const QString &, const QStringList &failures) { bulkReplied(failures); },
+            [this](const QString &message) { fault(message); })) {
+        endSend();  // another screen's bulk send is still waiting for its answer
+        return;
+    }
     ww2->setText(QStringLiteral(" "));
 }
 

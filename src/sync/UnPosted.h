@@ -2,7 +2,8 @@
 // The resend screen: lists the orders the device holds as sent while the server reports it
 // lacks them; a row's re-open cell puts the order back to unsent for the send list. It also
 // has a bulk send (which carries no document) and the orders file export. The bulk send's
-// answer is recorded even when the screen was left while it travelled.
+// answer is recorded even when the screen was left while it travelled, and no other bulk
+// send starts until it is.
 
 #include "platform/View.h"
 
@@ -60,6 +61,7 @@ private:
     static QStringList recordBulk(const QString &reply);
     void bulkReplied(const QStringList &failures);
     void endSend();
+    void showBulkOnTheWire();
     void fault(const QString &message);
 
     DocumentListModel *m_model = nullptr;

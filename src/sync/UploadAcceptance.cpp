@@ -5,7 +5,11 @@
 #include "sync/ReplyRows.h"
 #include "sync/UploadDialogs.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QIODevice>
 #include <QSqlError>
+#include <QSqlRecord>
 
 namespace UploadAcceptance {
 
@@ -27,11 +31,43 @@ bool commit(Sql::Transaction &t, const QSqlDatabase &db, QString *error) {
 }
 }  // namespace
 
-bool apply(const QSqlDatabase &db, const QString &type, const QVariant &code, QString *error) {
+std::optional<QByteArray> storedRows(const QSqlDatabase &db, const QString &type, const QVariant &code,
+                                     QString *error) {
+    // Every column as the driver gives it, the header's but its status, which the answer sets.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const auto add = [&out](const QSqlRecord &r, const QString &skip) {
+        for (int i = 0; i < r.count(); ++i)
+            if (r.fieldName(i) != skip) out << r.fieldName(i) << r.value(i);
+        out << QString();  // the end of a row
+    };
+    const Sql::Params key{{QStringLiteral(":T"), type}, {QStringLiteral(":C"), code}};
+    const auto rows = [&](const char *table, const QString &skip) {
+        out << QString::fromLatin1(table);
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE Type = :T AND Code = :C ORDER BY rowid");
+        return Sql::forEachRow(db, sql.arg(QLatin1String(table)), key, [&](const QSqlRecord &r) { add(r, skip); },
+                               error);
+    };
+    if (!rows("Header", QStringLiteral("Status")) || !rows("StockTransactions", {}) || !rows("TblTransactions", {}))
+        return std::nullopt;
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+namespace {
+bool mark(const QSqlDatabase &db, const QString &type, const QVariant &code, const QByteArray *sent, QString *error) {
     Sql::Transaction t(db);
     if (!t.ok()) {
         if (error) *error = QString::fromUtf8(UploadDialogs::NoTransaction);
         return false;
+    }
+    if (sent) {
+        // Read in the transaction that marks it, so nothing changes in between.
+        const std::optional<QByteArray> now = storedRows(db, type, code, error);
+        if (!now) return false;
+        if (*now != *sent) {
+            if (error) *error = QString::fromUtf8(UploadDialogs::ChangedWhileSent);
+            return false;
+        }
     }
     const Sql::Params key{{QStringLiteral(":T"), type}, {QStringLiteral(":C"), code}};
     const bool ok =
@@ -39,6 +75,16 @@ bool apply(const QSqlDatabase &db, const QString &type, const QVariant &code, QS
         Sql::exec(db, QStringLiteral("DELETE FROM SyncChecker WHERE Type = :T AND Code = :C"), key, error) &&
         Sql::exec(db, QStringLiteral("INSERT INTO SyncChecker (Code, Type) VALUES (:C, :T)"), key, error);
     return ok && commit(t, db, error);  // otherwise the transaction rolls back
+}
+}  // namespace
+
+bool apply(const QSqlDatabase &db, const QString &type, const QVariant &code, QString *error) {
+    return mark(db, type, code, nullptr, error);
+}
+
+bool apply(const QSqlDatabase &db, const QString &type, const QVariant &code, const QByteArray &sent,
+           QString *error) {
+    return mark(db, type, code, &sent, error);
 }
 
 bool applyNamed(const QSqlDatabase &db, const QString &reply, QString *error) {

@@ -3,9 +3,11 @@
 // sent (an approved order as approved and sent), its signature is dropped, and it is recorded
 // once for the confirmation that the send list asks the server for later. All or nothing.
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace UploadAcceptance {
 
@@ -13,6 +15,16 @@ namespace UploadAcceptance {
 bool isAccepted(const QString &reply);
 
 bool apply(const QSqlDatabase &db, const QString &type, const QVariant &code, QString *error = nullptr);
+
+// What identifies the document that was sent: its stored Header row (but its status) and
+// its lines, as they were when its message was built. No value when they cannot be read.
+std::optional<QByteArray> storedRows(const QSqlDatabase &db, const QString &type, const QVariant &code,
+                                     QString *error = nullptr);
+// As apply(), for the document whose rows were `sent` when its message left: an edited,
+// deleted or renumbered document is not the one the server took, and is left as it is
+// (false, `error` the message that says so).
+bool apply(const QSqlDatabase &db, const QString &type, const QVariant &code, const QByteArray &sent,
+           QString *error = nullptr);
 
 // The answer to a bulk send names the documents the server took by the root's Order rows
 // (their own Type and Code); each is marked sent as above, without a SyncChecker row, all in

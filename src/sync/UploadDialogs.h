@@ -17,4 +17,10 @@ inline constexpr const char *NotUnsentAnyMore =
 inline constexpr const char *UnreadableAnswer = "رد الخادم غير مقروء";
 inline constexpr const char *NoTransaction = "تعذر بدء الحفظ في قاعدة البيانات";
 inline constexpr const char *NoLinesToSend = "لم يرسل المستند: لا توجد فيه أسطر يمكن إرسالها";
+// A send whose answer is still awaited, shown where its send control would be.
+inline constexpr const char *BeingSent = "جار الإرسال";
+// The server took what was sent, but the stored document is no longer that one: it stays unsent.
+inline constexpr const char *ChangedWhileSent =
+    "وصل المستند إلى الخادم لكنه تغير أثناء إرساله، فبقي غير مرحل ليرسل كما هو الآن";
+inline constexpr const char *CheckNotRecorded = "تعذر تسجيل تأكيد الخادم: ";
 }  // namespace UploadDialogs

@@ -11,6 +11,7 @@
 #include "platform/TabbedNavigator.h"
 #include "platform/ViewRegistry.h"
 #include "sync/SendDailyReportTab.h"
+#include "sync/UploadDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -282,15 +283,16 @@ private slots:
         QCOMPARE(first->report().value("Serial").toInt(), 1);
         QVERIFY(first->service() != second->service());
 
-        // Both in flight at once; a second tap on a pending card fails at once.
+        // Both in flight at once; a pending card shows it is being sent and sends nothing more.
         server.setReply("SaveDailyActivity", Reply::result("0").held());
         QTest::mouseClick(second->sendButton(), Qt::LeftButton);
         QTest::mouseClick(first->sendButton(), Qt::LeftButton);
         QTRY_COMPARE(server.heldCount("SaveDailyActivity"), 2);
-        QTest::mouseClick(first->sendButton(), Qt::LeftButton);
-        QTRY_COMPARE(MobileServices::shownDialogs().size(), 1);
-        QCOMPARE(MobileServices::shownDialogs().first().message,
-                 QStringLiteral("حدث خطأ في الاتصال بالخادم الرجاء المحاولة مرة اخرى أو الاتصال بالدعم الفني"));
+        QVERIFY(!first->sendButton()->isEnabled());
+        QCOMPARE(first->sendButton()->text(), QString::fromUtf8(UploadDialogs::BeingSent));
+        first->send();
+        QTest::qWait(100);
+        QVERIFY(MobileServices::shownDialogs().isEmpty());
         QCOMPARE(f.scalar("SELECT count(*) FROM DailyReport WHERE Sts = 1").toInt(), 1);
 
         const QList<FakeCompanyServer::Request> requests = server.requests("SaveDailyActivity");

@@ -264,7 +264,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("sent meanwhile") << "UPDATE Header SET Status = 1 WHERE Code = 101"
                                         << QString::fromUtf8(UploadDialogs::NotUnsentAnyMore);
-        QTest::newRow("no line left") << "DELETE FROM Item" << QString::fromUtf8(UploadDialogs::NoLinesToSend);
+        QTest::newRow("no line left") << "DELETE FROM StockTransactions" << QString::fromUtf8(UploadDialogs::NoLinesToSend);
     }
     void sendStopsWithAReason() {
         QFETCH(QString, change);

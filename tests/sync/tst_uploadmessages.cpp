@@ -7,6 +7,7 @@
 #include "sync/SentCheckXml.h"
 #include "sync/UnpostedQueryXml.h"
 #include "sync/UploadAcceptance.h"
+#include "sync/UploadDialogs.h"
 #include "sync/WarehouseListXml.h"
 
 #include <QtTest>
@@ -41,7 +42,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("order: escaped names, NULL remark, lines by LiNumber, missing item left out")
+        QTest::newRow("order: escaped names, NULL remark, lines by LiNumber, missing item without a name")
             << "O" << 101
             << " <Header><Order>" + header(101, "O") +
                    "<Item><Code>101</Code><Type>O</Type><ItemCode>1</ItemCode><ItemName>Soap &lt;big&gt;</ItemName>"
@@ -49,6 +50,9 @@ private slots:
                    "<Discount>10</Discount><Remarks>null</Remarks><Remarks2>null</Remarks2></Item>"
                    "<Item><Code>101</Code><Type>O</Type><ItemCode>2</ItemCode><ItemName>Tea</ItemName>"
                    "<QTY>0.5</QTY><Bonos>0</Bonos><Price>4</Price><Price2>0</Price2><Equivalance>0</Equivalance>"
+                   "<Discount>10</Discount><Remarks>r</Remarks><Remarks2>null</Remarks2></Item>"
+                   "<Item><Code>101</Code><Type>O</Type><ItemCode>99</ItemCode><ItemName></ItemName>"
+                   "<QTY>1</QTY><Bonos>0</Bonos><Price>1</Price><Price2>0</Price2><Equivalance>0</Equivalance>"
                    "<Discount>10</Discount><Remarks>r</Remarks><Remarks2>null</Remarks2></Item>"
                    "</Order> </Header>";
         QTest::newRow("receipt: eleven children, BankAccount, stored order")
@@ -66,6 +70,9 @@ private slots:
             << "A" << 401
             << " <Header><Order>" + header(401, "A") +
                    "<Item><Code>401</Code><Type>A</Type><ItemCode>40</ItemCode><ItemName>Dairy &amp; Eggs</ItemName>"
+                   "<QTY>6</QTY><Bonos>0</Bonos><Price>0</Price><Price2>0</Price2><Equivalance>0</Equivalance>"
+                   "<Discount>10</Discount><Remarks>r</Remarks><Remarks2>null</Remarks2></Item>"
+                   "<Item><Code>401</Code><Type>A</Type><ItemCode>1</ItemCode><ItemName></ItemName>"
                    "<QTY>6</QTY><Bonos>0</Bonos><Price>0</Price><Price2>0</Price2><Equivalance>0</Equivalance>"
                    "<Discount>10</Discount><Remarks>r</Remarks><Remarks2>null</Remarks2></Item>"
                    "</Order> </Header>";
@@ -86,7 +93,7 @@ private slots:
         QVERIFY(addHeader(f, 301, "V"));
         QVERIFY(addHeader(f, 401, "A"));
         QVERIFY(addLine(f, 401, "A", 40, 1, 6, 0));
-        QVERIFY(addLine(f, 401, "A", 1, 2, 6, 0));  // an item code is no category
+        QVERIFY(addLine(f, 401, "A", 1, 2, 6, 0));  // a category no longer in Categories
         const auto m = DocumentUploadXml::build(Connection::sqlConnection, type, code, 9);
         QCOMPARE(m.outcome, Outcome::Ready);
         QCOMPARE(m.text, expected);
@@ -99,7 +106,7 @@ private slots:
         QTest::newRow("already sent") << "UPDATE Header SET Status = 1" << "O" << Outcome::NoHeader;
         QTest::newRow("customer gone") << "DELETE FROM Customers" << "V" << Outcome::NoHeader;
         QTest::newRow("receipt without lines") << "DELETE FROM TblTransactions" << "P" << Outcome::NoLines;
-        QTest::newRow("no line left after the join") << "DELETE FROM Item" << "O" << Outcome::NoLines;
+        QTest::newRow("no lines") << "DELETE FROM StockTransactions" << "O" << Outcome::NoLines;
         QTest::newRow("a table that cannot be read") << "DROP TABLE StockTransactions" << "O" << Outcome::Failed;
     }
     void documentNotSent() {
@@ -157,6 +164,37 @@ private slots:
         QCOMPARE(syncChecker(f), QStringList({"O8"}));
     }
 
+    // The answer marks the document only as it was when its message was built.
+    void acceptanceOfWhatWasSent_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("newOrder");  // a new order then takes the freed number
+        QTest::addColumn<QString>("status");  // afterwards, "-" for no header
+        QTest::newRow("unchanged") << "" << false << "1";
+        QTest::newRow("marked by a bulk answer meanwhile: still the rows sent") << "UPDATE Header SET Status = 1"
+                                                                                << false << "1";
+        QTest::newRow("a line edited") << "UPDATE StockTransactions SET QTY = 4" << false << "0";
+        QTest::newRow("deleted") << "DELETE FROM Header; DELETE FROM StockTransactions" << false << "-";
+        QTest::newRow("deleted, a new order under its number") << "DELETE FROM Header; DELETE FROM StockTransactions"
+                                                               << true << "0";
+    }
+    void acceptanceOfWhatWasSent() {
+        BuiltDb f;
+        QVERIFY(addMasterData(f) && addHeader(f, 8, "O") && addLine(f, 8, "O", 1, 1, 3, 2.5));
+        const std::optional<QByteArray> sent = UploadAcceptance::storedRows(Connection::sqlConnection, "O", 8);
+        QVERIFY(sent);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, newOrder);
+        QFETCH(QString, status);
+        for (const QString &sql : meanwhile.split("; ", Qt::SkipEmptyParts)) QVERIFY(f.exec(sql));
+        if (newOrder) QVERIFY(addHeader(f, 8, "O", "Sami") && addLine(f, 8, "O", 2, 1, 1, 4));
+        const bool marked = status == "1";
+        QString error;
+        QCOMPARE(UploadAcceptance::apply(Connection::sqlConnection, "O", 8, *sent, &error), marked);
+        QCOMPARE(error, marked ? QString() : QString::fromUtf8(UploadDialogs::ChangedWhileSent));
+        QCOMPARE(f.scalar("SELECT coalesce(group_concat(Status), '-') FROM Header").toString(), status);
+        QCOMPARE(syncChecker(f), marked ? QStringList{"O8"} : QStringList());
+    }
+
     void acceptedReply_data() {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<bool>("accepted");
@@ -208,17 +246,38 @@ private slots:
         QCOMPARE(got, confirmed);
     }
 
+    // O12, O13 and L4 were asked about; O14 was accepted while the answer was on its way.
+    void confirmationSettles_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<QString>("statuses");  // O12 O13 L4 O14
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("confirmed dropped, asked put back, later row untouched")
+            << "" << true << "1 0 5 1" << QStringList({"O13", "O14"});
+        QTest::newRow("a failing reset changes nothing")
+            << "CREATE TRIGGER refuse BEFORE UPDATE ON Header WHEN old.Code = 13"
+               " BEGIN SELECT RAISE(ABORT, 'disk full'); END"
+            << false << "1 1 5 1" << QStringList({"O12", "O13", "L4", "O14"});
+    }
     void confirmationSettles() {
+        QFETCH(QString, setup);
+        QFETCH(bool, settled);
+        QFETCH(QString, statuses);
+        QFETCH(QStringList, kept);
         BuiltDb f;
         QVERIFY(addMasterData(f));
-        for (const auto &[code, type, status] : {std::tuple{12, "O", 1}, {13, "O", 1}, {4, "L", 5}})
+        for (const auto &[code, type, status] : {std::tuple{12, "O", 1}, {13, "O", 1}, {4, "L", 5}, {14, "O", 1}})
             QVERIFY(addHeader(f, code, type, "Ali", status));
-        QVERIFY(f.exec("INSERT INTO SyncChecker (Code, Type) VALUES ('12', 'O'), ('13', 'O'), ('4', 'L')"));
-        QVERIFY(SentCheckXml::settle(Connection::sqlConnection, {{"O", "12"}, {"L", "4"}, {"X", "77"}}));
-        QCOMPARE(UploadFixture::status(f, 12, "O"), 1);
-        QCOMPARE(UploadFixture::status(f, 4, "L"), 5);
-        QCOMPARE(UploadFixture::status(f, 13, "O"), 0);  // not confirmed: listed and sent again
-        QCOMPARE(syncChecker(f), QStringList({"O13"}));
+        QVERIFY(f.exec("INSERT INTO SyncChecker (Code, Type) VALUES ('12', 'O'), ('13', 'O'), ('4', 'L'), ('14', 'O')"));
+        if (!setup.isEmpty()) QVERIFY(f.exec(setup));
+        QString error;
+        QCOMPARE(SentCheckXml::settle(Connection::sqlConnection, {{"O", "12"}, {"O", "13"}, {"L", "4"}},
+                                      {{"O", "12"}, {"L", "4"}, {"X", "77"}}, &error),
+                 settled);
+        QCOMPARE(error.contains("disk full"), !settled);
+        QCOMPARE(f.scalar("SELECT group_concat(Status, ' ') FROM (SELECT Status FROM Header ORDER BY rowid)").toString(),
+                 statuses);
+        QCOMPARE(syncChecker(f), kept);
     }
 
     void listTotals_data() {

@@ -69,10 +69,10 @@ void LastingClient::recordAnswer(const QStringList &wireKeys, const Record &reco
     const QStringList failures = record ? record(reply) : QStringList();
     // Off the wire once recorded, before any screen looks again.
     OnTheWire::instance().release(wireKeys);
-    if (!m_screen)
-        tell(failures);
-    else if (answered)
+    if (m_screen && answered)
         answered(reply, failures);
+    else
+        tell(failures);  // no screen to tell what went wrong
     settled();
 }
 

@@ -18,6 +18,8 @@ QString OnTheWire::newCustomer(const QString &code) { return QStringLiteral("cus
 
 QString OnTheWire::dailyReport(const QString &serial) { return QStringLiteral("daily\x1f") + serial; }
 
+QString OnTheWire::bulkSend() { return QStringLiteral("bulk"); }
+
 bool OnTheWire::containsAny(const QStringList &keys) const {
     for (const QString &key : keys)
         if (m_keys.contains(key)) return true;
@@ -26,10 +28,11 @@ bool OnTheWire::containsAny(const QStringList &keys) const {
 
 bool OnTheWire::claim(const QStringList &keys) {
     if (containsAny(keys)) return false;
-    for (const QString &key : keys) {
-        m_keys.insert(key);
-        emit changed(key, true);
-    }
+    for (const QString &key : keys)
+        if (!m_keys.contains(key)) {  // a key the list names twice is told once
+            m_keys.insert(key);
+            emit changed(key, true);
+        }
     return true;
 }
 

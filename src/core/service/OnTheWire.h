@@ -18,6 +18,8 @@ public:
     static QString photo(const QString &table, const QString &serial);  // table: its own name
     static QString newCustomer(const QString &code);
     static QString dailyReport(const QString &serial);
+    // The resend screen's bulk send: it carries no document, but its answer marks documents sent.
+    static QString bulkSend();
 
     bool contains(const QString &key) const { return m_keys.contains(key); }
     bool containsAny(const QStringList &keys) const;
