@@ -15,6 +15,7 @@
 #include "platform/Navigator.h"
 #include "platform/ViewRegistry.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +25,7 @@
 #include <QScroller>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 VX_REGISTER_VIEW(CartView, "CartView")
 
@@ -53,10 +55,17 @@ CartView::CartView(QWidget *parent) : View(parent), m_editor(Order::Ord.Stock) {
     root->addLayout(listSide, 3);
     Lst = new QTableView(this);
     Lst->setObjectName(QStringLiteral("Lst"));
-    Lst->setModel(new DocumentLinesModel(&Order::Ord.Stock, DocumentLinesModel::Kind::Amounts, this));
+    auto *lines = new DocumentLinesModel(&Order::Ord.Stock, DocumentLinesModel::Kind::Amounts, this);
+    Lst->setModel(lines);
     // The figures and their captions show whole; the item's name takes the rest and elides.
-    Lst->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Lst->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Lst->horizontalHeader()->setSectionResizeMode(DocumentLinesModel::NameColumn, QHeaderView::Stretch);
+    connect(lines, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &a, const QModelIndex &b) { fitFigures(a.row(), b.row()); });
+    connect(lines, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { fitFigures(first, last); });
+    connect(lines, &QAbstractItemModel::rowsRemoved, this, [this] { fitFigures(); });
+    connect(lines, &QAbstractItemModel::modelReset, this, [this] { fitFigures(); });
     // Rows a finger can tap: the stylesheet's item height does not reach a table's rows.
     Lst->verticalHeader()->setMinimumSectionSize(Theme::TouchHeight);
     Lst->verticalHeader()->setDefaultSectionSize(Theme::TouchHeight);
@@ -192,11 +201,52 @@ void CartView::Fill() {
     const CartSettings settings = CartSettings::read();
     if (settings.panel != CartSettings::Panel::AsLaidOut)
         Pnl->setVisible(settings.panel == CartSettings::Panel::Shown);
+    m_activating = true;
     m_editor.activate(settings);
+    m_activating = false;
+    fitFigures();
     for (QWidget *w : {static_cast<QWidget *>(TxtPrice), static_cast<QWidget *>(CmdPricdPlus),
                        static_cast<QWidget *>(CmdPriceMin)})
         w->setEnabled(settings.pricesAllowed);
     showPanel();
+}
+
+int CartView::textWidth(const QString &text) {
+    const auto known = m_textWidths.constFind(text);
+    if (known != m_textWidths.cend()) return *known;
+    return *m_textWidths.insert(text, Lst->fontMetrics().horizontalAdvance(text));
+}
+
+void CartView::fitFigures(int first, int last) {
+    if (m_activating) return;
+    const QAbstractItemModel *model = Lst->model();
+    QHeaderView *header = Lst->horizontalHeader();
+    const bool all = first < 0;
+    if (all) {
+        Lst->ensurePolished();  // the style sheet's font is the one measured
+        m_textWidths.clear();
+        m_widestText = QList<int>(model->columnCount(), -1);
+        first = 0;
+        last = model->rowCount() - 1;
+    }
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (c == DocumentLinesModel::NameColumn) continue;
+        int widest = -1;
+        for (int r = first; r <= last; ++r) {
+            const int w = textWidth(model->index(r, c).data().toString());
+            if (w > m_widestText.at(c)) {
+                m_widestText[c] = w;
+                widest = r;
+            }
+        }
+        if (!all && widest < 0) continue;  // nothing wider than before
+        int width = std::max(header->sectionSizeHint(c), header->minimumSectionSize());
+        // The widest text's cell as the view lays it out, its grid line included.
+        if (widest >= 0)
+            width = std::max(width, Lst->sizeHintForIndex(model->index(widest, c)).width() + (Lst->showGrid() ? 1 : 0));
+        if (!all) width = std::max(width, header->sectionSize(c));
+        header->resizeSection(c, width);
+    }
 }
 
 void CartView::showPanel() {

@@ -6,6 +6,9 @@
 #include "checkout/CartEditor.h"
 #include "platform/View.h"
 
+#include <QHash>
+#include <QList>
+
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -52,8 +55,16 @@ private:
     void showPicture();
     void openKeypad(CartField field, QPushButton *fieldButton);
     void backToItems();
+    // Sizes the figures' columns to the rows `first`..`last` (every row when `first` < 0):
+    // as wide as their widest text and caption, as a fit to contents makes them, without
+    // laying out every cell of a long list at each change. A part of the rows only widens.
+    void fitFigures(int first = -1, int last = -1);
+    int textWidth(const QString &text);
 
     CartEditor m_editor;
     bool m_counting = false;
     double m_pictureOf = 0;
+    bool m_activating = false;        // the activation fits every row once, at its end
+    QList<int> m_widestText;          // per column, the widest text's width
+    QHash<QString, int> m_textWidths;
 };

@@ -23,10 +23,14 @@ double customerDiscount(double headerDiscount) { return std::isnan(headerDiscoun
 double refreshLineTotals(StockList &lines) {
     double sum = 0;
     for (int row = 0; row < lines.size(); ++row) {
-        StockTrans line = lines.at(row);
-        const double amount = LineNetAmount(line);
+        const double amount = LineNetAmount(lines.at(row));
         sum = AddAmounts(sum, amount);
-        line.Total = KeepDecimals(amount, 4);
+        const double total = KeepDecimals(amount, 4);
+        const double held = lines.at(row).Total;
+        // Only a line whose amount moved is replaced: each replacement redraws its row.
+        if (held == total || (std::isnan(held) && std::isnan(total))) continue;
+        StockTrans line = lines.at(row);
+        line.Total = total;
         lines.replace(row, line);
     }
     return sum;

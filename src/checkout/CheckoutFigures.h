@@ -20,7 +20,8 @@ Shown shown(const QString &type);
 double customerDiscount(double headerDiscount);
 
 // Sets every line's Total to its amount cut to 4 decimals and returns the sum of the uncut
-// amounts (so two lines of 0.33335 make 0.6667, not 0.6666).
+// amounts (so two lines of 0.33335 make 0.6667, not 0.6666). Lines whose Total holds already
+// are left as they are.
 double refreshLineTotals(StockList &lines);
 
 // The lines' total as the total box shows it: cut to 2 decimals, shortest form (12.5, 7).

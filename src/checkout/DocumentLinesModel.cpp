@@ -10,14 +10,18 @@ const char *const Heads[] = {"الصنف", "الكمية", "الوحدة 2", "ا
 
 DocumentLinesModel::DocumentLinesModel(StockList *lines, Kind kind, QObject *parent)
     : QAbstractTableModel(parent), m_lines(lines), m_kind(kind) {
-    auto reset = [this] {
-        beginResetModel();
-        endResetModel();
-    };
-    connect(lines, &QAbstractItemModel::modelReset, this, reset);
-    connect(lines, &QAbstractItemModel::rowsInserted, this, reset);
-    connect(lines, &QAbstractItemModel::rowsRemoved, this, reset);
-    connect(lines, &QAbstractItemModel::rowsMoved, this, reset);
+    // A line added, changed or removed touches its own row only; a new order of the lines
+    // (a sort) or a new set of them rebuilds the table.
+    connect(lines, &QAbstractItemModel::modelAboutToBeReset, this, &DocumentLinesModel::beginResetModel);
+    connect(lines, &QAbstractItemModel::modelReset, this, &DocumentLinesModel::endResetModel);
+    connect(lines, &QAbstractItemModel::layoutAboutToBeChanged, this, &DocumentLinesModel::beginResetModel);
+    connect(lines, &QAbstractItemModel::layoutChanged, this, &DocumentLinesModel::endResetModel);
+    connect(lines, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex &, int first, int last) { beginInsertRows({}, first, last); });
+    connect(lines, &QAbstractItemModel::rowsInserted, this, &DocumentLinesModel::endInsertRows);
+    connect(lines, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { beginRemoveRows({}, first, last); });
+    connect(lines, &QAbstractItemModel::rowsRemoved, this, &DocumentLinesModel::endRemoveRows);
     connect(lines, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
         emit dataChanged(index(a.row(), 0), index(b.row(), columnCount() - 1));
     });

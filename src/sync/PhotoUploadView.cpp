@@ -3,6 +3,7 @@
 #include "core/Sql.h"
 #include "core/database/ConfigTables.h"
 #include "core/service/LastingClient.h"
+#include "core/service/OnTheWire.h"
 #include "platform/ActionBar.h"
 #include "platform/CaptionHeaderRenderer.h"
 #include "sync/ImageUploadXml.h"
@@ -74,14 +75,20 @@ void PhotoUploadView::load() {
     QString error;
     const std::optional<QList<QSqlRecord>> photos = PhotoUploads::waiting(db, m_kind, &error);
     if (!photos) {
+        rowsLoaded();
         sss->setPlainText(error);
         return;
     }
-    if (photos->isEmpty() && stopsWhenEmpty()) return;
+    if (photos->isEmpty() && stopsWhenEmpty()) {
+        rowsLoaded();
+        return;
+    }
     for (const QSqlRecord &photo : *photos) m_model->appendRow(cells(photo));
+    rowsLoaded();
     const ConfigTables::DeviceInfo device = ConfigTables::readDeviceInfo(db);
     if (!device.hasRow()) {
         m_model->removeRows(0, m_model->rowCount());
+        rowsLoaded();
         sss->setPlainText(QStringLiteral("لا توجد بيانات الجهاز (DeviceInfo)"));
         return;
     }
@@ -104,7 +111,18 @@ void PhotoUploadView::startPass() {
         return;
     }
     ww2->setText(QStringLiteral(" "));
-    m_queue = queued();
+    // The list may be older than the last answers (a pass that faulted, a send that outlived
+    // another screen): only what still waits and is not on the wire is taken.
+    const Sql::OwnConnection db;
+    QString error;
+    if (!dropSent(db, &error)) {
+        stopPass(error);
+        return;
+    }
+    m_queue.clear();
+    const OnTheWire &wire = OnTheWire::instance();
+    for (const qint64 serial : queued())
+        if (!wire.contains(PhotoUploads::wireKey(m_kind, serial))) m_queue << serial;
     if (m_queue.isEmpty()) return;
     m_sending = true;
     bsy->show();
@@ -115,20 +133,27 @@ void PhotoUploadView::startPass() {
 
 void PhotoUploadView::sendHead() {
     const Sql::OwnConnection db;
-    QString error;
-    const std::optional<QSqlRecord> photo = PhotoUploads::photo(db, m_kind, m_queue.first(), &error);
-    if (!error.isEmpty()) {
-        stopPass(error);
-        return;
+    while (!m_queue.isEmpty()) {
+        const qint64 serial = m_queue.first();
+        QString error;
+        const std::optional<QSqlRecord> photo = PhotoUploads::photo(db, m_kind, serial, &error);
+        if (!error.isEmpty()) {
+            stopPass(error);
+            return;
+        }
+        // A photo deleted or answered meanwhile, or put on the wire by another screen, is
+        // not this pass's to send; the pass goes on with the next.
+        if (photo && sendPhoto(serial, ImageUploadXml::build(*photo, m_mainCode))) return;
+        m_queue.removeFirst();
     }
-    if (!photo) {
-        endPass();  // gone meanwhile
-        return;
-    }
-    const QString message = ImageUploadXml::build(*photo, m_mainCode);
-    m_uploads->send(
+    endPass();
+}
+
+bool PhotoUploadView::sendPhoto(qint64 serial, const QString &message) {
+    return m_uploads->send(
+        {PhotoUploads::wireKey(m_kind, serial)},
         [this, &message](Service &s, auto done, auto fault) { upload(s, message, done, fault); },
-        [kind = m_kind, serial = m_queue.first()](const QString &) {
+        [kind = m_kind, serial](const QString &) {
             const Sql::OwnConnection db;
             QString error;
             if (PhotoUploads::delivered(db, kind, serial, &error)) return QStringList();
@@ -138,6 +163,14 @@ void PhotoUploadView::sendHead() {
         },
         [this](const QString &reply, const QStringList &failures) { answered(reply, failures); },
         [this](const QString &fault) { faulted(fault, true); });
+}
+
+bool PhotoUploadView::dropSent(const QSqlDatabase &db, QString *error) {
+    const std::optional<QSet<qint64>> stillWaiting = PhotoUploads::waitingSerials(db, m_kind, error);
+    if (!stillWaiting) return false;
+    for (int r = m_model->rowCount() - 1; r >= 0; --r)
+        if (!stillWaiting->contains(serialAt(r))) m_model->removeRow(r);
+    return true;
 }
 
 void PhotoUploadView::answered(const QString &reply, const QStringList &failures) {
@@ -184,4 +217,8 @@ void PhotoUploadView::faulted(const QString &message, bool upload) {
     m_queue.clear();
     m_sending = false;
     showIdleControls();
+    // The photos answered before the fault leave the list; the rest stay as they were chosen.
+    const Sql::OwnConnection db;
+    QString error;
+    if (!dropSent(db, &error)) er->setText(error);
 }

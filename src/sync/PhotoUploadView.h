@@ -3,7 +3,8 @@
 // number, the server's warehouses), and the pass that sends the queued photos one per request,
 // the next only after the server has answered the one before. Any answer counts as delivered,
 // and is recorded even when the tab was left while the photo was on the wire (the pass then
-// ends there).
+// ends there). A pass takes only the listed photos that still wait and are not on the wire
+// (OnTheWire), so no photo reaches the server twice, whichever screen sent it first.
 
 #include "platform/View.h"
 #include "core/service/Service.h"
@@ -55,6 +56,10 @@ protected:
     virtual QList<QStandardItem *> cells(const QSqlRecord &photo) const = 0;
     // The serials a pass sends, in the list's order.
     virtual QList<qint64> queued() const = 0;
+    // The photo a row of the grid lists.
+    virtual qint64 serialAt(int row) const = 0;
+    // The grid's rows were replaced by a load.
+    virtual void rowsLoaded() {}
     // Whether a load with no waiting photo stops before the device number and warehouses.
     virtual bool stopsWhenEmpty() const = 0;
     // Sends one photo message on `client` with its two handlers.
@@ -75,6 +80,10 @@ protected:
 
 private:
     void sendHead();
+    // Puts the photo on the wire; false when it is on the wire already.
+    bool sendPhoto(qint64 serial, const QString &message);
+    // Removes the rows of the photos that no longer wait; false on a database failure.
+    bool dropSent(const QSqlDatabase &db, QString *error);
     void endPass();
     void stopPass(const QString &error);
     void warehousesReplied(const QString &reply);

@@ -1,5 +1,6 @@
 #include "sync/SendAttView.h"
 
+#include "core/Sql.h"
 #include "core/service/Service.h"
 #include "platform/ViewRegistry.h"
 #include "sync/PhotoCheckRnd.h"
@@ -14,6 +15,8 @@ enum Column { Tick, Picture, SerialColumn, CustomerColumn, NameColumn, RemarksCo
 
 SendAttView::SendAttView() : PhotoUploadView(PhotoUploads::Kind::Customer) {}
 
+SendAttView::~SendAttView() = default;
+
 QStringList SendAttView::captions() const {
     return {QStringLiteral("إرسال"), QStringLiteral("الصورة"), QStringLiteral("الرقم"),
             QStringLiteral("رمز الزبون"), QStringLiteral("الزبون"), QStringLiteral("ملاحظات")};
@@ -21,7 +24,13 @@ QStringList SendAttView::captions() const {
 
 void SendAttView::setUpColumns() {
     partiesGrid->setItemDelegateForColumn(Tick, new PhotoCheckRnd(partiesGrid));
-    partiesGrid->setItemDelegateForColumn(Picture, new PhotoThumbRnd(partiesGrid));
+    m_pictures = new PhotoThumbRnd(
+        [this](qint64 serial) {
+            if (!m_picturesDb) m_picturesDb = std::make_unique<Sql::OwnConnection>();
+            return PhotoUploads::picture(*m_picturesDb, serial);
+        },
+        partiesGrid);
+    partiesGrid->setItemDelegateForColumn(Picture, m_pictures);
 }
 
 QList<QStandardItem *> SendAttView::cells(const QSqlRecord &photo) const {
@@ -30,7 +39,6 @@ QList<QStandardItem *> SendAttView::cells(const QSqlRecord &photo) const {
     tick->setData(Qt::Checked, Qt::CheckStateRole);
     tick->setData(serial, Qt::UserRole);
     auto *picture = new QStandardItem;
-    picture->setData(QByteArray::fromBase64(photo.value(QStringLiteral("Img")).toByteArray()), PhotoThumbRnd::ImageRole);
     picture->setData(serial, PhotoThumbRnd::KeyRole);
     return {tick, picture, new QStandardItem(QString::number(serial)),
             new QStandardItem(photo.value(QStringLiteral("CustomerCode")).toString()),
@@ -42,9 +50,19 @@ QList<qint64> SendAttView::queued() const {
     QList<qint64> out;
     for (int r = 0; r < m_model->rowCount(); ++r) {
         const QModelIndex tick = m_model->index(r, Tick);
-        if (tick.data(Qt::CheckStateRole).toInt() == Qt::Checked) out << tick.data(Qt::UserRole).toLongLong();
+        if (tick.data(Qt::CheckStateRole).toInt() == Qt::Checked) out << serialAt(r);
     }
     return out;
+}
+
+qint64 SendAttView::serialAt(int row) const { return m_model->index(row, Tick).data(Qt::UserRole).toLongLong(); }
+
+void SendAttView::rowsLoaded() {
+    // A photo's picture never changes: the copies of the photos still listed are kept.
+    QSet<qint64> listed;
+    for (int r = 0; r < m_model->rowCount(); ++r) listed.insert(serialAt(r));
+    m_pictures->keepOnly(listed);
+    m_picturesDb.reset();
 }
 
 void SendAttView::upload(Service &client, const QString &message, Service::TextHandler done,

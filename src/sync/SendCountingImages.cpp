@@ -45,8 +45,12 @@ QList<QStandardItem *> SendCountingImages::cells(const QSqlRecord &photo) const 
 
 QList<qint64> SendCountingImages::queued() const {
     QList<qint64> out;
-    for (int r = 0; r < m_model->rowCount(); ++r) out << m_model->index(r, SerialColumn).data(Qt::UserRole).toLongLong();
+    for (int r = 0; r < m_model->rowCount(); ++r) out << serialAt(r);
     return out;
+}
+
+qint64 SendCountingImages::serialAt(int row) const {
+    return m_model->index(row, SerialColumn).data(Qt::UserRole).toLongLong();
 }
 
 void SendCountingImages::upload(Service &client, const QString &message, Service::TextHandler done,

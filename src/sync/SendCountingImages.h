@@ -16,6 +16,7 @@ protected:
     QStringList captions() const override;
     QList<QStandardItem *> cells(const QSqlRecord &photo) const override;
     QList<qint64> queued() const override;
+    qint64 serialAt(int row) const override;
     bool stopsWhenEmpty() const override { return false; }
     void upload(Service &client, const QString &message, Service::TextHandler done,
                 Service::FaultHandler fault) override;

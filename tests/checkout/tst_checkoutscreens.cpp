@@ -13,6 +13,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -243,6 +246,89 @@ private slots:
         QCOMPARE(Order::Ord.Stock.at(1).QTY, 3.0);
         QTest::mouseClick(cart->CmdRemove, Qt::LeftButton);
         QCOMPARE(Order::Ord.Stock.size(), 1);
+    }
+
+    // A 500-line order changed in the cart shows what a cart opened afresh on it shows: the
+    // rows as drawn, the figures' columns wide enough for every figure, and the total.
+    void longCartAfterChanges_data() {
+        QTest::addColumn<QStringList>("steps");  // tap<row>, then buttons of the panel
+        QTest::newRow("plus on a middle line") << QStringList{"tap250", "CmdQTyPlus"};
+        QTest::newRow("the widest price grows a digit") << QStringList{"tap499", "CmdPricdPlus"};
+        QTest::newRow("price, bonus and discount of two lines")
+            << QStringList{"tap10", "CmdPriceMin", "CmdBPlus", "tap11", "CmdDiscountPlus", "CmdDiscountPlus"};
+        QTest::newRow("a line removed") << QStringList{"tap3", "CmdRemove", "tap3", "CmdQTyPlus"};
+        QTest::newRow("quantity minus at 0 removes") << QStringList{"tap7", "CmdQTYMin", "CmdQTYMin", "CmdQTYMin"};
+    }
+    void longCartAfterChanges() {
+        QFETCH(QStringList, steps);
+        CheckoutHarness h;
+        QVERIFY(h.db.run("INSERT INTO SalesManGeneralSettings (ModifyPrice) VALUES (1)"));
+        QVERIFY(h.db.run("INSERT INTO Settings (OrderSerial, ShowCartPanel) VALUES (1, 1)"));
+        Order::Ord = CheckoutFixture::document("O");
+        for (int i = 0; i < 500; ++i) {
+            StockTrans t = CheckoutFixture::line(1 + (i * 7919) % 500, 1 + i % 2, 1.25 + i % 17, (i * 7919) % 500);
+            t.Equivalance = i % 3 == 0 ? 12 : 0;
+            t.QTY1 = i % 3 == 0 ? 1 : 0;
+            t.Discount = i % 4 * 2.5;
+            if (t.Serial == 499) {  // the last row's figures are the widest
+                t.QTY = 9999999;
+                t.Price = 9.9999;
+            }
+            Order::Ord.Stock.append(t);
+        }
+        h.nav.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.nav));
+        auto *cart = h.push<CartView>("CartView");
+        int row = 0;
+        for (const QString &step : steps) {
+            if (step.startsWith("tap")) {
+                row = step.mid(3).toInt();
+                const QModelIndex tapped = cart->Lst->model()->index(row, 0);
+                cart->Lst->scrollTo(tapped);
+                QCoreApplication::processEvents();
+                emit cart->Lst->clicked(tapped);  // a tap on the row, past the finger scroller
+                QCOMPARE(cart->TxtName->text(), tapped.data().toString());
+            } else {
+                cart->findChild<QPushButton *>(step)->click();
+            }
+            QTest::qWait(1);
+        }
+        // What the window shows of the list, as last painted: a row not redrawn after its
+        // change would still show its old figures. Both carts with the same row selected,
+        // scrolled alike.
+        const int scrolled = cart->Lst->verticalScrollBar()->value();
+        const QModelIndexList selected = cart->Lst->selectionModel()->selectedRows();
+        const int current = cart->Lst->currentIndex().row();
+        const auto shown = [&h, scrolled, selected, current](CartView *c) {
+            if (c->Lst->currentIndex().row() != current || c->Lst->selectionModel()->selectedRows() != selected) {
+                c->Lst->clearSelection();
+                c->Lst->selectionModel()->setCurrentIndex(c->Lst->model()->index(current, 0), QItemSelectionModel::NoUpdate);
+                for (const QModelIndex &r : selected) c->Lst->selectRow(r.row());
+            }
+            c->Lst->verticalScrollBar()->setValue(scrolled);
+            QCoreApplication::processEvents();
+            const QRect list(c->Lst->viewport()->mapTo(&h.nav, QPoint()), c->Lst->viewport()->size());
+            return QGuiApplication::primaryScreen()->grabWindow(h.nav.winId()).toImage().copy(list);
+        };
+        const QImage changed = shown(cart);
+        const QString total = cart->TxtTotal0->text();
+        QList<int> widths;
+        for (int c = 1; c < cart->Lst->model()->columnCount(); ++c) {
+            widths << cart->Lst->horizontalHeader()->sectionSize(c);
+            int widest = 0;  // every cell of the column as the view lays it out, its grid line too
+            for (int r = 0; r < cart->Lst->model()->rowCount(); ++r)
+                widest = std::max(widest, cart->Lst->sizeHintForIndex(cart->Lst->model()->index(r, c)).width() + 1);
+            QVERIFY2(widths.last() >= widest, qPrintable(QString("column %1").arg(c)));
+        }
+        h.nav.popView();
+        auto *fresh = h.push<CartView>("CartView");
+        QCoreApplication::processEvents();
+        QCOMPARE(total, fresh->TxtTotal0->text());
+        QList<int> freshWidths;
+        for (int c = 1; c < fresh->Lst->model()->columnCount(); ++c)
+            freshWidths << fresh->Lst->horizontalHeader()->sectionSize(c);
+        QCOMPARE(widths, freshWidths);
+        QCOMPARE(changed, shown(fresh));
     }
 
     void cartTypedKeypadText_data() { KeypadTexts::addRows(); }

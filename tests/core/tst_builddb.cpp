@@ -70,7 +70,10 @@ private slots:
         QCOMPARE(value("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master "
                        "WHERE type = 'index' AND name NOT LIKE 'sqlite_autoindex_%' "
                        "ORDER BY name)").toString(),
-                 QStringLiteral("ix_Customers_Code ix_Header_Code_Type ix_Header_Customer_Type ix_Header_Dat "
+                 QStringLiteral("ix_CustomerImagesLoyality_Psts_Serial_Sts_CustomerCode_Remarks_Dat_Category "
+                                "ix_CustomerImagesLoyality_Serial ix_CustomerImagesLoyality_Sts "
+                                "ix_CustomerImages_Psts_Serial_CustomerCode_Remarks ix_CustomerImages_Serial "
+                                "ix_Customers_Code ix_Header_Code_Type ix_Header_Customer_Type ix_Header_Dat "
                                 "ix_Header_Type_Dat ix_Header_Type_Status_Dat ix_Header_approved_list ix_Item_ExternalCode ix_Item_ItemCode ix_Item_Parent1 ix_Item_Parent2 "
                                 "ix_Item_Parent3 ix_Item_Parent4 ix_Item_Parent5 ix_Item_Parent6 ix_Item_Serial "
                                 "ix_PriceListTransaction_PriceList_Item ix_SalesManItemTarget_ItemCode "

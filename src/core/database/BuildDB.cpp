@@ -477,6 +477,13 @@ QList<BuildDB::Step> makeSteps() {
                                    " WHERE Type = 'L' AND QTY IS NOT NULL AND Price IS NOT NULL AND Price2 IS NOT NULL"
                                    " AND Equivalance IS NOT NULL AND Discount IS NOT NULL")
                         .arg(QLatin1String(LineNetAmountSql))}};
+    // The photos: their pictures fill the rows, and every column after Img lies behind them,
+    // so a read of a photo by its serial, the waiting lists (every column they show in the
+    // index) and the counts of a families count's photos go through indexes that hold no
+    // picture.
+    steps << S{93, {index("CustomerImages", "Serial"), index("CustomerImages", "Psts, Serial, CustomerCode, Remarks"),
+                    index("CustomerImagesLoyality", "Serial"), index("CustomerImagesLoyality", "Sts"),
+                    index("CustomerImagesLoyality", "Psts, Serial, Sts, CustomerCode, Remarks, Dat, Category")}};
     return steps;
 }
 

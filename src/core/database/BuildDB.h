@@ -47,7 +47,7 @@ public:
     static Report run();
 
     // The number of the last step; steps after 75 only add indexes.
-    static constexpr int lastStep = 92;
+    static constexpr int lastStep = 93;
     static constexpr int lastLayoutStep = 75;
 
     // Runs steps first..last (by number) on `db`, leaving the connections alone.
