@@ -3,7 +3,9 @@
 #include "core/CustomRuntimeDPIProvider.h"
 #include "core/HomeMenu.h"
 #include "core/Sql.h"
+#include "core/Text.h"
 #include "core/database/ConfigTables.h"
+#include "platform/Device.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -104,6 +106,12 @@ void DeviceSettings::read(const QSqlDatabase &own, const QSqlDatabase &shared, F
     }
 }
 
+QString DeviceSettings::densityRangeMessage() {
+    return QStringLiteral("الكثافة يجب أن تكون بين %1 و%2، أو 0 أو فارغة للكثافة التلقائية")
+        .arg(NumberText(CustomRuntimeDPIProvider::MinDensity),
+             NumberText(CustomRuntimeDPIProvider::largestDensity(Device::screenResolution())));
+}
+
 std::optional<double> DeviceSettings::typedDensity(const QString &text, QString *error) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return 0.0;
@@ -113,8 +121,8 @@ std::optional<double> DeviceSettings::typedDensity(const QString &text, QString 
         if (error) *error = DensityMessage;
         return std::nullopt;
     }
-    if (dpi != 0 && !CustomRuntimeDPIProvider::withinRange(dpi)) {
-        if (error) *error = DensityRangeMessage;
+    if (dpi != 0 && !CustomRuntimeDPIProvider::usable(dpi, Device::screenResolution())) {
+        if (error) *error = densityRangeMessage();
         return std::nullopt;
     }
     return dpi;

@@ -18,9 +18,8 @@ public:
     // Told when the density box holds a text that is no number; nothing is saved then.
     static inline const QString DensityMessage =
         QStringLiteral("الكثافة يجب أن تكون رقماً أو فارغة");
-    // Told when the density lies outside what the layout fits in the window; nothing is saved.
-    static inline const QString DensityRangeMessage =
-        QStringLiteral("الكثافة يجب أن تكون بين 80 و320، أو 0 أو فارغة للكثافة التلقائية");
+    // Told when the density lies outside what this device's screen fits; nothing is saved.
+    static QString densityRangeMessage();
     // The density box as both saves take it: empty or blanks are 0 (automatic); otherwise a
     // number that is 0 or within the provider's range. No value otherwise, with the message.
     static std::optional<double> typedDensity(const QString &text, QString *error);

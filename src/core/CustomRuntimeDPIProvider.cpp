@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 double CustomRuntimeDPIProvider::runtimeDPI() const {
     Inputs in;
     in.storedDensity = storedDensity(Storage::databasePath());
@@ -16,11 +18,20 @@ double CustomRuntimeDPIProvider::runtimeDPI() const {
 }
 
 double CustomRuntimeDPIProvider::decide(const Inputs &in) {
-    if (withinRange(in.storedDensity)) return in.storedDensity;
+    // A stored density the screens could not fit counts as automatic.
+    if (usable(in.storedDensity, in.resolution)) return in.storedDensity;
     if (in.manufacturer.contains(QStringLiteral("iOS"))) return 160;
     const QSize r = in.resolution;
     if (r == QSize(540, 960) || r == QSize(960, 540) || r == QSize(480, 800)) return 240;
     return in.toolkitDensity;
+}
+
+double CustomRuntimeDPIProvider::largestDensity(QSize resolution) {
+    if (resolution.isEmpty()) return MaxDensity;
+    // The application runs in landscape whatever way round the system reports the screen.
+    const double wide = qMax(resolution.width(), resolution.height());
+    const double high = qMin(resolution.width(), resolution.height());
+    return std::floor(DesignDensity * qMin(wide / SettingRoom.width(), high / SettingRoom.height()));
 }
 
 double CustomRuntimeDPIProvider::storedDensity(const QString &databasePath) {

@@ -7,15 +7,20 @@
 class CustomRuntimeDPIProvider {
 public:
     static constexpr double DesignDensity = 160;
-    // The layout keeps the login and the settings within the 1280x800 window, large enough to
-    // touch, from half to twice the design density: 1600 typed for 160 puts the login button
-    // outside the window, 16 shrinks it beyond a finger. A stored density outside counts as 0.
+    // A density is usable while the screens that set it, the login and the access-code
+    // screen, still fit the device's screen at that scale (their room at the design density,
+    // held by the layout test), and no lower than half the design density, beyond which the
+    // targets grow too small for a finger. 1600 typed for 160 would put the login button
+    // outside the window with no screen left to undo it.
     static constexpr double MinDensity = 80;
-    static constexpr double MaxDensity = 320;
-    static bool withinRange(double dpi) { return dpi >= MinDensity && dpi <= MaxDensity; }
+    static constexpr double MaxDensity = 320;  // while the screen's size is unknown
+    static constexpr QSize SettingRoom{608, 764};
+    // The highest usable density on a screen of `resolution` device pixels, in whole dpi.
+    static double largestDensity(QSize resolution);
+    static bool usable(double dpi, QSize resolution) { return dpi >= MinDensity && dpi <= largestDensity(resolution); }
 
     struct Inputs {
-        double storedDensity = 0;  // DPI of the last DeviceInfo row, 0 when unknown or out of range
+        double storedDensity = 0;  // DPI of the last DeviceInfo row, 0 when unknown
         QString manufacturer;
         QSize resolution;          // width x height as the system reports it
         double toolkitDensity = DesignDensity;  // the toolkit's own class for the device

@@ -22,6 +22,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSettings>
+#include "platform/Device.h"
+
 #include <QtTest>
 
 class TstDeviceSettings : public QObject {
@@ -54,6 +56,7 @@ class TstDeviceSettings : public QObject {
 
 private slots:
     void initTestCase() {
+        Device::overrideScreenResolution(QSize(2560, 1600));
         ViewRegistry::add(QStringLiteral("HomeStandIn"), [] { return new View; });
         ViewRegistry::add(QStringLiteral("PasswordStandIn"), [] { return new View; });
         ViewRegistry::add(QStringLiteral("SqlOperations"), [] { return new View; });
@@ -174,8 +177,8 @@ private slots:
             << "CREATE TRIGGER t BEFORE UPDATE ON SalesManGeneralSettings BEGIN SELECT RAISE(ABORT, 'rights refused'); END"
             << "240" << "";
         QTest::newRow("a density of letters") << "" << "high" << DeviceSettings::DensityMessage;
-        QTest::newRow("1600 typed for 160") << "" << "1600" << DeviceSettings::DensityRangeMessage;
-        QTest::newRow("16 typed for 160") << "" << " 16" << DeviceSettings::DensityRangeMessage;
+        QTest::newRow("1600 typed for 160") << "" << "1600" << DeviceSettings::densityRangeMessage();
+        QTest::newRow("16 typed for 160") << "" << " 16" << DeviceSettings::densityRangeMessage();
     }
     void failedSaveKeepsTheFormerRows() {
         QFETCH(QString, trigger);

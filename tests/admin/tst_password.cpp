@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlRecord>
+#include "platform/Device.h"
+
 #include <QtTest>
 
 namespace {
@@ -79,6 +81,8 @@ class TstPassword : public QObject {
 
 private slots:
     void initTestCase() {
+        // A tablet large enough for every density the table saves.
+        Device::overrideScreenResolution(QSize(2560, 1600));
         ViewRegistry::add(QStringLiteral("NewHomeStandIn"), [] { return new View; });
         ViewRegistry::add(QStringLiteral("UnPosted"), [] { return new View; });
     }
@@ -203,12 +207,51 @@ private slots:
         QTest::newRow("a number and letters store nothing") << "240dpi" << 200.0 << false << notNumber;
         QTest::newRow("a refused save is told") << "240" << 200.0 << true << "تعذر حفظ الكثافة";
         // The next start would scale the login out of the window or beyond a finger.
-        const QString range = DeviceSettings::DensityRangeMessage;
+        const QString range = DeviceSettings::densityRangeMessage();
         QTest::newRow("1600 typed for 160 stores nothing") << "1600" << 200.0 << false << range;
         QTest::newRow("16 typed for 160 stores nothing") << "16" << 200.0 << false << range;
         QTest::newRow("a negative density stores nothing") << "-160" << 200.0 << false << range;
         QTest::newRow("0: automatic") << "0" << 0.0 << false << "";
         QTest::newRow("the highest in range") << "320" << 320.0 << false << "";
+    }
+
+    // The density box against the device's own screen: what keeps this screen and the login
+    // within it is taken, a density that would push them out is refused.
+    void densityFitsTheScreen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("1280x800 at 160") << QSize(1280, 800) << "160" << true;
+        QTest::newRow("1280x800 at 120") << QSize(1280, 800) << "120" << true;
+        QTest::newRow("1280x800 at 200") << QSize(1280, 800) << "200" << false;
+        QTest::newRow("1280x800 at 240") << QSize(1280, 800) << "240" << false;
+        QTest::newRow("reported upright, 800x1280 at 160") << QSize(800, 1280) << "160" << true;
+        QTest::newRow("1920x1200 at 240") << QSize(1920, 1200) << "240" << true;
+        QTest::newRow("1920x1200 at 320") << QSize(1920, 1200) << "320" << false;
+        QTest::newRow("automatic on any screen") << QSize(1280, 800) << "0" << true;
+    }
+    void densityFitsTheScreen() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        Device::overrideScreenResolution(screen);
+        QString error;
+        const std::optional<double> dpi = DeviceSettings::typedDensity(typed, &error);
+        const QString range = DeviceSettings::densityRangeMessage();
+        Device::overrideScreenResolution(QSize(2560, 1600));
+        QCOMPARE(bool(dpi), taken);
+        QCOMPARE(error, taken ? QString() : range);
+        if (screen == QSize(1280, 800))
+            QCOMPARE(range, QStringLiteral("الكثافة يجب أن تكون بين 80 و167، أو 0 أو فارغة للكثافة التلقائية"));
+    }
+
+    // The room the density bound keeps for the access-code screen.
+    void accessCodeScreenFitsItsRoom() {
+        Password *p = open();
+        const QSize need = p->minimumSizeHint();
+        QVERIFY2(need.width() <= CustomRuntimeDPIProvider::SettingRoom.width() &&
+                     need.height() <= CustomRuntimeDPIProvider::SettingRoom.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(need.width()).arg(need.height())));
     }
     void densitySave() {
         QFETCH(QString, typed);

@@ -22,10 +22,10 @@ private slots:
             in.toolkitDensity = own;
             return in;
         };
-        QTest::newRow("stored wins") << row(240, android, {800, 480}, 160) << 240.0;
-        QTest::newRow("any stored value") << row(200, android, {960, 540}, 160) << 200.0;
+        QTest::newRow("stored wins") << row(240, android, {1920, 1200}, 160) << 240.0;
+        QTest::newRow("any stored value") << row(200, android, {1920, 1200}, 160) << 200.0;
         QTest::newRow("iOS, no stored") << row(0, "Apple iOS", {960, 540}, 320) << 160.0;
-        QTest::newRow("iOS, stored 320") << row(320, "Apple iOS", {960, 540}, 160) << 320.0;
+        QTest::newRow("iOS, stored 320") << row(320, "Apple iOS", {2560, 1600}, 160) << 320.0;
         QTest::newRow("540x960") << row(0, android, {540, 960}, 160) << 240.0;
         QTest::newRow("960x540") << row(0, android, {960, 540}, 160) << 240.0;
         QTest::newRow("480x800") << row(0, android, {480, 800}, 160) << 240.0;
@@ -36,6 +36,11 @@ private slots:
         QTest::newRow("16 stored for 160: automatic") << row(16, android, {960, 540}, 160) << 240.0;
         QTest::newRow("negative stored: automatic") << row(-160, "Apple iOS", {1280, 800}, 320) << 160.0;
         QTest::newRow("lowest in range") << row(80, android, {1280, 800}, 160) << 80.0;
+        // The login and the access-code screen must stay within the device's own screen.
+        QTest::newRow("240 stored on a 1280x800 screen: automatic") << row(240, android, {1280, 800}, 160) << 160.0;
+        QTest::newRow("167 stored on a 1280x800 screen") << row(167, android, {1280, 800}, 160) << 167.0;
+        QTest::newRow("240 stored on a small screen: its class") << row(240, android, {960, 540}, 160) << 240.0;
+        QTest::newRow("screen size unknown: up to 320") << row(320, android, {}, 160) << 320.0;
     }
     void rule() {
         QFETCH(Inputs, in);

@@ -3,6 +3,7 @@
 // its own main.
 #include "core/Sql.h"
 #include "core/Vendrolix.h"
+#include "platform/Device.h"
 #include "platform/Storage.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ int main(int argc, char **argv) {
         Sql::exec(db, "INSERT INTO DeviceInfo VALUES (120)");
         Sql::exec(db, "INSERT INTO DeviceInfo VALUES (240)");
     }
+    // A screen that fits the layout at 240.
+    Device::overrideScreenResolution(QSize(1920, 1200));
     TstDensityScale t;
     t.dpi = Vendrolix::prepareDensity(argc, argv);
     QApplication app(argc, argv);

@@ -1,5 +1,6 @@
 #include "DbStorageFile.h"
 #include "core/Connection.h"
+#include "core/CustomRuntimeDPIProvider.h"
 #include "core/LogIn.h"
 #include "core/LoginCheck.h"
 #include "core/LoginSettings.h"
@@ -84,6 +85,15 @@ private slots:
     void cleanup() {
         QFile::remove(LoginSettings::filePath());
         Connection::StaticLoged = false;
+    }
+
+    // The room the density bound keeps for the login.
+    void loginFitsItsRoom() {
+        LogIn view;
+        const QSize need = view.minimumSizeHint();
+        QVERIFY2(need.width() <= CustomRuntimeDPIProvider::SettingRoom.width() &&
+                     need.height() <= CustomRuntimeDPIProvider::SettingRoom.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(need.width()).arg(need.height())));
     }
 
     void hashIsSaltedAndVerifies() {
