@@ -7,14 +7,14 @@
 class CustomRuntimeDPIProvider {
 public:
     static constexpr double DesignDensity = 160;
-    // A density is usable while the screens that set it, the login and the access-code
-    // screen, still fit the device's screen at that scale (their room at the design density,
-    // held by the layout test), and no lower than half the design density, beyond which the
+    // A density is usable while the screens that lead to its setting, the login, the home menu
+    // and the access-code screen, still fit the device's screen at that scale (their room at
+    // the design density), and no lower than half the design density, beyond which the
     // targets grow too small for a finger. 1600 typed for 160 would put the login button
     // outside the window with no screen left to undo it.
     static constexpr double MinDensity = 80;
     static constexpr double MaxDensity = 320;  // while the screen's size is unknown
-    static constexpr QSize SettingRoom{608, 764};
+    static constexpr QSize SettingRoom{970, 764};
     // The highest usable density on a screen of `resolution` device pixels, in whole dpi.
     static double largestDensity(QSize resolution);
     static bool usable(double dpi, QSize resolution) { return dpi >= MinDensity && dpi <= largestDensity(resolution); }

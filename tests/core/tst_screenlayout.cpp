@@ -15,6 +15,7 @@
 #include "core/Order.h"
 #include "core/Sql.h"
 #include "core/Text.h"
+#include "core/CustomRuntimeDPIProvider.h"
 #include "core/Theme.h"
 #include "core/Vendrolix.h"
 #include "core/database/BuildDB.h"
@@ -585,6 +586,22 @@ private slots:
         }
         const QString lines = screen + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "));
         QVERIFY2(faults.isEmpty(), qPrintable(lines));
+    }
+
+    // The density bound keeps room for the screens that lead to the density's setting: the
+    // login and the home menu below it, and the access-code screen over them.
+    void densityRoomHoldsTheSettingScreens() {
+        closeCallouts();
+        m_nav->popToFirstView();
+        settle();
+        QVERIFY2(pushed(QStringLiteral("Password"))().isEmpty(), "no access-code screen");
+        settle();
+        const QSize need = m_app->minimumSizeHint();
+        const QSize room = CustomRuntimeDPIProvider::SettingRoom;
+        QVERIFY2(need.width() <= room.width() && need.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(need.width()).arg(need.height())));
+        m_nav->popToFirstView();
+        settle();
     }
 
     // The server's stock text, one line per warehouse or one long line, scrolls inside the
