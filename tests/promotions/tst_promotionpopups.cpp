@@ -425,11 +425,14 @@ private slots:
         QTest::newRow("category bonus: bonus plus") << "CalloutComp" << true << 101.0 << "plus" << "24/1/0.125/3";
         QTest::newRow("category bonus: quantity keypad, OK without a key")
             << "CalloutComp" << true << 101.0 << "kq" << "24/0/0.125/3";
+        QTest::newRow("category bonus: the tap alone") << "CalloutComp" << true << 101.0 << "tap" << "24/0/0.125/3";
         QTest::newRow("offer: bonus plus") << "CallOutOffer" << true << 101.0 << "plus" << "24/1/0.125/3";
         QTest::newRow("offer: a new line at the item's 0.125")
             << "CallOutOffer" << false << 101.0 << "plus" << "0/1/0.125/0";
+        QTest::newRow("offer: the tap alone") << "CallOutOffer" << true << 101.0 << "tap" << "24/0/0.125/3";
         QTest::newRow("composite: the tap keeps the line") << "CalloutCompositItem" << true << 101.0 << "tap"
                                                            << "24/0/0.125/3";
+        QTest::newRow("composite: bonus plus") << "CalloutCompositItem" << true << 101.0 << "plus" << "24/1/0.125/3";
         QTest::newRow("composite: a new line from a preset 2.999 is cut")
             << "CalloutCompositItem" << true << 102.0 << "tap" << "2/0/2.99/5.98";
         QTest::newRow("list entry: price keypad, OK without a key") << "ListViewTab" << true << 101.0 << "kp"
