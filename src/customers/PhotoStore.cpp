@@ -3,6 +3,8 @@
 #include "core/Sql.h"
 #include "core/Text.h"
 #include "core/records/Stored.h"
+#include "core/service/OnTheWire.h"
+#include "sync/PhotoUploads.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -111,6 +113,11 @@ QList<WsItem> galleryItems(const QSqlDatabase &db, const QVariant &customer, QSt
 }
 
 bool remove(const QSqlDatabase &db, int serial, QString *error) {
+    // Its answer marks the photo by serial, and the next photo saved would take a freed one.
+    if (OnTheWire::instance().contains(PhotoUploads::wireKey(PhotoUploads::Kind::Customer, serial))) {
+        if (error) *error = OnTheWireRefusal;
+        return false;
+    }
     return Sql::exec(db, QStringLiteral("DELETE FROM CustomerImages WHERE Serial = :T1"),
                      {{QStringLiteral(":T1"), serial}}, error);
 }

@@ -64,7 +64,9 @@ SaveResult save(const QSqlDatabase &db, const Photo &photo);
 QList<WsItem> galleryItems(const QSqlDatabase &db, const QVariant &customer,
                            QString *error = nullptr, QList<bool> *numbered = nullptr);
 
-// Deletes the photo with this serial, uploaded or not.
+// Deletes the photo with this serial, uploaded or not; refused (OnTheWireRefusal) while it
+// is on the wire.
 bool remove(const QSqlDatabase &db, int serial, QString *error = nullptr);
+inline const QString OnTheWireRefusal = QStringLiteral("الصورة قيد الإرسال إلى الخادم، انتظر جوابه ثم أعد المحاولة");
 
 }  // namespace PhotoStore

@@ -33,22 +33,24 @@ bool commit(Sql::Transaction &t, const QSqlDatabase &db, QString *error) {
 
 std::optional<QByteArray> storedRows(const QSqlDatabase &db, const QString &type, const QVariant &code,
                                      QString *error) {
-    // Every column as the driver gives it, the header's but its status, which the answer sets.
+    // Every column as the driver gives it, the header's but its status and signature, which an
+    // acceptance sets (a bulk answer may mark the document while its own answer travels).
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    const auto add = [&out](const QSqlRecord &r, const QString &skip) {
+    const auto add = [&out](const QSqlRecord &r, const QStringList &skip) {
         for (int i = 0; i < r.count(); ++i)
-            if (r.fieldName(i) != skip) out << r.fieldName(i) << r.value(i);
+            if (!skip.contains(r.fieldName(i))) out << r.fieldName(i) << r.value(i);
         out << QString();  // the end of a row
     };
     const Sql::Params key{{QStringLiteral(":T"), type}, {QStringLiteral(":C"), code}};
-    const auto rows = [&](const char *table, const QString &skip) {
+    const auto rows = [&](const char *table, const QStringList &skip) {
         out << QString::fromLatin1(table);
         const QString sql = QStringLiteral("SELECT * FROM %1 WHERE Type = :T AND Code = :C ORDER BY rowid");
         return Sql::forEachRow(db, sql.arg(QLatin1String(table)), key, [&](const QSqlRecord &r) { add(r, skip); },
                                error);
     };
-    if (!rows("Header", QStringLiteral("Status")) || !rows("StockTransactions", {}) || !rows("TblTransactions", {}))
+    if (!rows("Header", {QStringLiteral("Status"), QStringLiteral("Sign")}) || !rows("StockTransactions", {}) ||
+        !rows("TblTransactions", {}))
         return std::nullopt;
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }

@@ -16,8 +16,9 @@ bool isAccepted(const QString &reply);
 
 bool apply(const QSqlDatabase &db, const QString &type, const QVariant &code, QString *error = nullptr);
 
-// What identifies the document that was sent: its stored Header row (but its status) and
-// its lines, as they were when its message was built. No value when they cannot be read.
+// What identifies the document that was sent: its stored Header row (but its status and
+// signature, which an acceptance sets) and its lines, as they were when its message was
+// built. No value when they cannot be read.
 std::optional<QByteArray> storedRows(const QSqlDatabase &db, const QString &type, const QVariant &code,
                                      QString *error = nullptr);
 // As apply(), for the document whose rows were `sent` when its message left: an edited,

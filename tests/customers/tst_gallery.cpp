@@ -3,11 +3,13 @@
 
 #include "core/Connection.h"
 #include "core/Sql.h"
+#include "core/service/OnTheWire.h"
 #include "customers/Gallery.h"
 #include "customers/PhotoStore.h"
 #include "platform/ActionBar.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
+#include "sync/PhotoUploads.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -158,6 +160,30 @@ private slots:
                              "SELECT count(*) FROM CustomerImages WHERE Remarks = 'zero'").toInt(), 0);
         QCOMPARE(Sql::scalar(Connection::sqlConnection,
                              "SELECT count(*) FROM CustomerImages WHERE Remarks = 'old'").toInt(), 1);
+    }
+
+    // The last photo taken is on the wire: deleted, its serial would pass to the next photo,
+    // which the old answer would then mark uploaded without it ever being sent.
+    void photoOnTheWireIsNotDeleted() {
+        const QString key = PhotoUploads::wireKey(PhotoUploads::Kind::Customer, 6);
+        QVERIFY(OnTheWire::instance().claim({key}));
+        Gallery *g = open(7);
+        MobileServices::setResponder([](const MobileServices::Dialog &) { return true; });
+        MobileServices::clearShownDialogs();
+        remove(g, 2);
+        const auto dialogs = MobileServices::shownDialogs();
+        MobileServices::setResponder({});
+        OnTheWire::instance().release({key});
+        QCOMPARE(serials(g), QList<int>({1, 2, 6}));
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().message,
+                 QStringLiteral("تعذر حذف الصورة: الصورة قيد الإرسال إلى الخادم، انتظر جوابه ثم أعد المحاولة"));
+        // The answer comes; the next photo keeps waiting.
+        QCOMPARE(store(7, 1, "next", Qt::cyan), 7);
+        QVERIFY(PhotoUploads::delivered(Connection::sqlConnection, PhotoUploads::Kind::Customer, 6));
+        QCOMPARE(Sql::scalar(Connection::sqlConnection, "SELECT Psts FROM CustomerImages WHERE Serial = 7").toInt(), 0);
+        remove(g, 2);  // answered: it may go now
+        QCOMPARE(serials(g), QList<int>({1, 2, 7}));
     }
 
     void failedDeleteLeavesTheList() {

@@ -170,8 +170,9 @@ private slots:
         QTest::addColumn<bool>("newOrder");  // a new order then takes the freed number
         QTest::addColumn<QString>("status");  // afterwards, "-" for no header
         QTest::newRow("unchanged") << "" << false << "1";
-        QTest::newRow("marked by a bulk answer meanwhile: still the rows sent") << "UPDATE Header SET Status = 1"
-                                                                                << false << "1";
+        // A bulk answer naming it marks it sent (its signature dropped): still the rows sent.
+        QTest::newRow("marked by a bulk answer meanwhile")
+            << "<R><Order><Type>O</Type><Code>8</Code></Order></R>" << false << "1";
         QTest::newRow("a line edited") << "UPDATE StockTransactions SET QTY = 4" << false << "0";
         QTest::newRow("deleted") << "DELETE FROM Header; DELETE FROM StockTransactions" << false << "-";
         QTest::newRow("deleted, a new order under its number") << "DELETE FROM Header; DELETE FROM StockTransactions"
@@ -185,7 +186,12 @@ private slots:
         QFETCH(QString, meanwhile);
         QFETCH(bool, newOrder);
         QFETCH(QString, status);
-        for (const QString &sql : meanwhile.split("; ", Qt::SkipEmptyParts)) QVERIFY(f.exec(sql));
+        for (const QString &sql : meanwhile.split("; ", Qt::SkipEmptyParts)) {
+            if (sql.startsWith('<'))  // the answer to a bulk send
+                QVERIFY(UploadAcceptance::applyNamed(Connection::sqlConnection, sql));
+            else
+                QVERIFY(f.exec(sql));
+        }
         if (newOrder) QVERIFY(addHeader(f, 8, "O", "Sami") && addLine(f, 8, "O", 2, 1, 1, 4));
         const bool marked = status == "1";
         QString error;
