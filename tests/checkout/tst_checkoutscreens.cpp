@@ -3,6 +3,7 @@
 #include "checkout/CartView.h"
 #include "checkout/ChecoutView.h"
 #include "checkout/ChooseforRep.h"
+#include "checkout/DocumentLinesModel.h"
 #include "checkout/ReportLineChoice.h"
 #include "checkout/DocumentSave.h"
 #include "checkout/OrderTabView.h"
@@ -11,6 +12,7 @@
 #include "platform/ActionBar.h"
 #include "platform/TabbedNavigator.h"
 
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -329,6 +331,73 @@ private slots:
             freshWidths << fresh->Lst->horizontalHeader()->sectionSize(c);
         QCOMPARE(widths, freshWidths);
         QCOMPARE(changed, shown(fresh));
+    }
+
+    // The lines changed while a screen that lists them is open (an edit in the cart over the
+    // checkout, a line added by an entry screen): its grid follows each change, row by row,
+    // and holds the lines in their order after a sort or a new set of lines.
+    void gridsFollowTheLines_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("checkout") << "ChecoutView";
+        QTest::newRow("report-line chooser") << "ChooseforRep";
+        QTest::newRow("cart") << "CartView";
+    }
+    void gridsFollowTheLines() {
+        QFETCH(QString, screen);
+        CheckoutHarness h;
+        QVERIFY(h.db.run("INSERT INTO Settings (OrderSerial, ShowCartPanel) VALUES (1, 1)"));
+        QVERIFY(h.db.run("INSERT INTO Customers (Code, Name, WareHouse) VALUES (7, 'x', 4)"));
+        Order::Ord = CheckoutFixture::document("O");
+        for (int serial : {40, 10, 30, 20}) Order::Ord.Stock.append(CheckoutFixture::line(serial / 10, 1, 2.5, serial));
+        h.nav.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.nav));
+        QTableView *grid = h.nav.pushView(screen)->findChild<QTableView *>("Lst");
+        QVERIFY(grid);
+        QCOMPARE(Order::Ord.Stock.at(0).Serial, 10);  // sorted by the activation
+        QAbstractItemModelTester tester(grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int nameColumn = screen == "ChooseforRep" ? 1 : DocumentLinesModel::NameColumn;
+        const int qtyColumn = screen == "ChooseforRep" ? 2 : 1;
+        const auto shows = [&](const char *step) {
+            QStringList lines, rows;
+            for (const StockTrans &t : Order::Ord.Stock) lines << t.ItemName + " " + NumberText(t.QTY);
+            QAbstractItemModel *m = grid->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                rows << m->index(r, nameColumn).data().toString() + " " + m->index(r, qtyColumn).data().toString();
+            QVERIFY2(rows == lines, step);
+            QVERIFY2(grid->verticalHeader()->count() == lines.size(), step);  // the view took every insert and removal
+            // The window as last painted comes to what a full repaint of the grid draws (the
+            // view lays out its rows on a timer): a row the view was not told about would
+            // still show its old texts.
+            const auto paintedAsDrawn = [&] {
+                const QRect area(grid->viewport()->mapTo(&h.nav, QPoint()), grid->viewport()->size());
+                const QImage painted = QGuiApplication::primaryScreen()->grabWindow(h.nav.winId()).toImage().copy(area);
+                return painted.convertToFormat(QImage::Format_RGB32) ==
+                       grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            QVERIFY2(QTest::qWaitFor(paintedAsDrawn, 3000), step);
+        };
+        shows("opened");
+        Order::Ord.Stock.append(CheckoutFixture::line(5, 1, 1, 25));  // takes its place in the sort
+        QCOMPARE(Order::Ord.Stock.at(2).Serial, 25);
+        shows("a line added between two");
+        StockTrans edited = Order::Ord.Stock.at(1);
+        edited.QTY = 7;
+        Order::Ord.Stock.replace(1, edited);
+        shows("a quantity edited");
+        edited.Serial = 50;  // moves to the end
+        Order::Ord.Stock.replace(1, edited);
+        QCOMPARE(Order::Ord.Stock.at(Order::Ord.Stock.size() - 1).ItemCode, edited.ItemCode);
+        shows("a line moved by its serial");
+        Order::Ord.Stock.removeAt(0);
+        shows("the first line removed");
+        Order::Ord.Stock.sortBySerial(Qt::DescendingOrder);
+        shows("sorted newest first");
+        Order::Ord.Stock.assign(QList<StockTrans>{CheckoutFixture::line(9, 3, 1, 1), CheckoutFixture::line(8, 2, 1, 2)});
+        shows("a new set of lines");
+        Order::Ord.Stock.clear();
+        shows("no line");
+        Order::Ord.Stock.append(CheckoutFixture::line(6, 4, 1, 3));
+        shows("a line into the empty grid");
     }
 
     void cartTypedKeypadText_data() { KeypadTexts::addRows(); }
