@@ -1,10 +1,10 @@
 #include "platform/MobileServices.h"
 
+#include "platform/MessageDialog.h"
 #include "platform/Navigator.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QNetworkInformation>
 #include <QPushButton>
 
@@ -43,32 +43,15 @@ void MobileServices::show(const Dialog &d, std::function<void(bool)> done) {
         if (done) done(answer);
         return;
     }
-    auto *box = new QMessageBox(dialogOwner());
+    // A message may carry a delivered text: it shows as plain text, the box within the window.
+    auto *box = d.kind == Kind::Alert
+                    ? new MessageDialog(dialogOwner(), d.title, d.message, QStringLiteral("OK"), QString())
+                    : new MessageDialog(dialogOwner(), d.title, d.message, QStringLiteral("نعم"), QStringLiteral("لا"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setLayoutDirection(Qt::RightToLeft);
-    box->setWindowTitle(d.title);
-    // A message may carry a delivered text: it shows as plain text, only our title in bold.
-    if (d.title.isEmpty()) {
-        box->setTextFormat(Qt::PlainText);
-        box->setText(d.message);
-    } else {
-        box->setTextFormat(Qt::RichText);
-        box->setText(QStringLiteral("<b>%1</b>").arg(d.title.toHtmlEscaped()));
-        box->setInformativeText(d.message);
-        if (auto *info = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-            info->setTextFormat(Qt::PlainText);
-    }
-    QPushButton *yes = nullptr;
-    if (d.kind == Kind::Alert) {
-        yes = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    } else {
-        yes = box->addButton(QStringLiteral("نعم"), QMessageBox::YesRole);
-        box->addButton(QStringLiteral("لا"), QMessageBox::NoRole);
-    }
-    for (auto *b : box->buttons()) b->setMinimumSize(120, 56);
+    QPushButton *yes = box->buttons().first();
     // Above every callout, whichever opened first, until it is answered.
     box->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(box, &QMessageBox::finished, box, [box, yes, done] {
+    QObject::connect(box, &QDialog::finished, box, [box, yes, done] {
         if (done) done(box->clickedButton() == yes);
     });
     box->show();

@@ -9,6 +9,7 @@
 #include "entry/EntryFrame.h"
 #include "entry/ItemEntry.h"
 #include "entry/TestListView.h"
+#include "platform/MessageDialog.h"
 #include "platform/MobileServices.h"
 #include "platform/Navigator.h"
 #include "promotions/BoxyCalloutSkin.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -260,7 +260,7 @@ private slots:
         if (mainNavigator) Navigator::setMain(&main);
         Order::Ord.Stock.append(line(101, kJuice, 0, 6));
         Connection::GBons = 6;
-        QPointer<QMessageBox> box;
+        QPointer<MessageDialog> box;
         {
             Opened o;
             o.open<CalloutComp>(&main);
@@ -275,13 +275,13 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(!popup);  // the callout deleted itself
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible()) box = b;
+                if (auto *b = qobject_cast<MessageDialog *>(w); b && b->isVisible()) box = b;
         }
         Navigator::setMain(nullptr);
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QCOMPARE(box->windowTitle(), QStringLiteral("ملاخظة"));
-        QCOMPARE(box->informativeText(),
+        QCOMPARE(box->message(),
                  QStringLiteral("لا يمكن إضافة العدد المطلوب لانه أكبر من الكمية المسموحة للعرض"));
         QCOMPARE(box->parentWidget(), &main);
         QCOMPARE(Order::Ord.Stock.at(Order::Ord.Stock.indexOfItem(101)).Bonos, 6.0);  // kept
