@@ -45,7 +45,7 @@ public:
     static void read(const QSqlDatabase &own, const QSqlDatabase &shared, Form &form,
                      QStringList *errors);
 
-    // The save. False with the driver's text, DensityMessage or DensityRangeMessage in *error.
+    // The save. False with the driver's text, DensityMessage or densityRangeMessage() in *error.
     static bool save(const QSqlDatabase &db, const Form &form, QString *error);
 
     // What the save stores.

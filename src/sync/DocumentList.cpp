@@ -44,7 +44,8 @@ std::optional<QList<DocumentListRow>> run(const QSqlDatabase &db, const QString 
             row.Dat = r.value(3).toString();
             row.Remarks = r.value(4).toString();
             if (!r.isNull(5)) {
-                const double total = r.value(5).toDouble();
+                // A sum of reals in SQL carries binary noise (3 x 1.1): taken by the money rule.
+                const double total = CleanDecimal(r.value(5).toDouble());
                 row.Total = rounded ? std::round(total) : total;
             }
             rows << row;

@@ -291,10 +291,12 @@ private slots:
         QTest::addColumn<QStringList>("rows");  // Type|TypeName|Code|Name|Total
         QTest::newRow("first fill") << true
                                     << QStringList{"P|سند قبض|1|Ali & Sons|13", "O|طلبية|2|Ali & Sons|38",
-                                                   "V|زيارة|3|Ali & Sons|0", "X|مرتجع|4|Ali & Sons|"};
+                                                   "V|زيارة|3|Ali & Sons|0", "X|مرتجع|4|Ali & Sons|",
+                                                   "P|سند قبض|7|Ali & Sons|0", "O|طلبية|8|Ali & Sons|3"};
         QTest::newRow("refill") << false
                                 << QStringList{"P|سند قبض|1|Ali & Sons|12.75", "O|طلبية|2|Ali & Sons|37.5",
-                                               "V|زيارة|3|Ali & Sons|0", "X|مرتجع|4|Ali & Sons|"};
+                                               "V|زيارة|3|Ali & Sons|0", "X|مرتجع|4|Ali & Sons|",
+                                               "P|سند قبض|7|Ali & Sons|0.3", "O|طلبية|8|Ali & Sons|3.3"};
     }
     void listTotals() {
         QFETCH(bool, rounded);
@@ -310,6 +312,12 @@ private slots:
         QVERIFY(addHeader(f, 4, "X"));   // no lines: no total
         QVERIFY(addHeader(f, 5, "O", "Sent", 1));
         QVERIFY(addHeader(f, 6, "O", "Gone", 0, "70"));  // customer missing
+        // Sums the database works out on reals carry binary noise: 0.1 + 0.2, 3 x 1.1.
+        QVERIFY(addHeader(f, 7, "P"));
+        QVERIFY(addReceiptLine(f, 7, 0.1, "0"));
+        QVERIFY(addReceiptLine(f, 7, 0.2, "0"));
+        QVERIFY(addHeader(f, 8, "O"));
+        QVERIFY(addLine(f, 8, "O", 1, 1, 3, 1.1));
         const auto list = DocumentList::sendList(Connection::sqlConnection,
                                                  rounded ? DocumentList::Totals::Rounded : DocumentList::Totals::Exact);
         QVERIFY(list);
