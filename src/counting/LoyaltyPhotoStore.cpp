@@ -2,7 +2,9 @@
 
 #include "core/Sql.h"
 #include "core/records/Stored.h"
+#include "core/service/OnTheWire.h"
 #include "customers/PhotoStore.h"
+#include "sync/PhotoUploads.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -65,6 +67,23 @@ std::optional<int> LoyaltyPhotoStore::countForDocument(double documentCode, QStr
 }
 
 bool LoyaltyPhotoStore::deleteForDocument(double documentCode, QString *error) const {
-    return Sql::exec(m_db, QStringLiteral("DELETE FROM CustomerImagesLoyality WHERE Sts = :S"),
-                     {{QStringLiteral(":S"), Stored::number(documentCode)}}, error);
+    // A photo on the wire stays: its answer deletes it by serial, and a photo saved meanwhile
+    // would take that serial and be deleted in its place.
+    const Sql::Params count{{QStringLiteral(":S"), Stored::number(documentCode)}};
+    QStringList kept;
+    Sql::Params params = count;
+    const bool read = Sql::forEachRow(
+        m_db, QStringLiteral("SELECT Serial FROM CustomerImagesLoyality WHERE Sts = :S"), count,
+        [&](const QSqlRecord &r) {
+            const qint64 serial = r.value(0).toLongLong();
+            if (!OnTheWire::instance().contains(PhotoUploads::wireKey(PhotoUploads::Kind::Loyalty, serial))) return;
+            const QString name = QStringLiteral(":W%1").arg(kept.size());
+            kept << name;
+            params.insert(name, serial);
+        },
+        error);
+    if (!read) return false;
+    QString sql = QStringLiteral("DELETE FROM CustomerImagesLoyality WHERE Sts = :S");
+    if (!kept.isEmpty()) sql += QStringLiteral(" AND Serial NOT IN (%1)").arg(kept.join(QStringLiteral(", ")));
+    return Sql::exec(m_db, sql, params, error);
 }

@@ -40,8 +40,8 @@ public:
     // The photos stored under this families count; nothing when they cannot be counted.
     std::optional<int> countForDocument(double documentCode, QString *error = nullptr) const;
 
-    // Deletes every photo whose Sts is `documentCode` (bound). False when the delete fails;
-    // then nothing is deleted.
+    // Deletes every photo whose Sts is `documentCode` (bound), but one whose send is on the
+    // wire. False when the delete fails; then nothing is deleted.
     bool deleteForDocument(double documentCode, QString *error = nullptr) const;
 
 private:

@@ -5,6 +5,8 @@
 #include "core/Sql.h"
 #include "counting/LayalityCamera.h"
 #include "counting/LoyaltyPhotoStore.h"
+#include "core/service/OnTheWire.h"
+#include "sync/PhotoUploads.h"
 #include "customers/PhotoPreview.h"
 #include "platform/ActionBar.h"
 #include "platform/CameraTestSource.h"
@@ -109,6 +111,27 @@ private slots:
         takeAndSave(s);
         QCOMPARE(rows().size(), 1);
         QCOMPARE(rows()[0].value("Serial").toInt(), 1);
+    }
+
+    // An unsaved count's photos go when it is left, but not one whose send is unanswered: its
+    // answer deletes by serial, and the next photo taken would have that serial.
+    void leftCountKeepsAPhotoOnTheWire() {
+        LayalityCamera *s = open(opened(7, 0));
+        takeAndSave(s);
+        takeAndSave(s);
+        Order::Ord.Hdr.Code = 13;
+        takeAndSave(s);  // another count's
+        const QString held = PhotoUploads::wireKey(PhotoUploads::Kind::Loyalty, 2);
+        QVERIFY(OnTheWire::instance().claim({held}));
+        const bool deleted = LoyaltyPhotoStore(Connection::sqlConnection).deleteForDocument(12);
+        OnTheWire::instance().release({held});
+        QVERIFY(deleted);
+        QList<QSqlRecord> r = rows();
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r[0].value("Serial").toInt(), 2);
+        QCOMPARE(r[1].value("Serial").toInt(), 3);
+        QVERIFY(LoyaltyPhotoStore(Connection::sqlConnection).deleteForDocument(12));
+        QCOMPARE(rows().size(), 1);
     }
 
     void onlyAShownPictureIsStored() {
